@@ -1,0 +1,34 @@
+// The back end for a real terminal, through ncursesw. Nothing else in the
+// project includes curses.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "console/backend.h"
+
+namespace con {
+
+class TerminalBackend : public Backend {
+public:
+    // Starts full-screen mode; on failure returns null and sets *error.
+    static std::unique_ptr<TerminalBackend> open(const char* program, std::string* error);
+    ~TerminalBackend() override;
+
+    void present(const Screen& screen) override;
+    int read_key(const Screen& screen, int wait_ms) override;
+    void beep() override;
+    void delay(const Screen& screen, int ms) override;
+    TimeOfDay now() override;
+    std::int64_t ticks_ms() override;
+    bool interactive() const override { return true; }
+    void finish(const Screen& screen) override;
+    void notice(const char* text) override;
+
+    struct State;
+
+private:
+    TerminalBackend() = default;
+    std::unique_ptr<State> s_;
+};
+
+}  // namespace con

@@ -1,0 +1,4 @@
+// Solver module (not built yet: returns to the menu at once).
+#include "kvr3/kvr3.h"
+
+int conv() { return 0; }

@@ -1,0 +1,134 @@
+// The main program's shared declarations: the frame and its windows, the help
+// window, the main menu, the form engine and the twelve solver modules.
+#pragma once
+#include <cstdint>
+
+#include "console/console.h"
+
+// ---- screen frame and windows (menu.cpp) ----
+void paint_borders();
+void activate_title_window();
+void activate_clock_window();
+void activate_main_window();
+void set_title(const char* text);
+void update_clock();
+void bottom_line(int column, const char* text);
+
+// Key poll, cursor shape and warning beep as the program uses them.
+int rawio();
+void cursor_on();
+void cursor_off();
+void warning_beep();
+
+// ---- help window (help.cpp) ----
+struct saved_window {
+    con::Rect window;
+    int x, y;
+};
+extern const char* help_text;
+extern std::uint8_t screen_buf[4000];
+extern saved_window screen_at_entry;
+void help();
+void activate_help_window();
+void deactivate_help_window();
+void border_help_window();
+
+// ---- help texts (kvr3hlp.cpp) ----
+extern const char* const main_help;
+extern const char* const conv_help;
+extern const char* const quad_help;
+extern const char* const inter_help;
+extern const char* const deriv_help;
+extern const char* const points_help;
+extern const char* const trig_help;
+extern const char* const linear_help;
+extern const char* const cramer2_help;
+extern const char* const cramer3_help;
+extern const char* const chain_help;
+extern const char* const stat_help;
+extern const char* const wordp_help;
+
+// ---- opening screens (intro.cpp) ----
+void intro();
+void info_2();
+
+// ---- main menu and exit (mainmen.cpp) ----
+struct menu_entry {
+    char title[75];
+    int (*action)();
+};
+extern menu_entry main_menu[13];
+extern int main_menu_index;  // the highlighted entry, kept between calls
+void initialize_main_menu_structure();
+void print_main_menu();
+int do_main_menu();
+int bye();
+
+// ---- start-up and main loop (main.cpp holds main(); this is its body) ----
+void kvr3_main();
+
+// ---- form engine (menu.cpp) ----
+struct entry_field {
+    std::int16_t label_at;  // row * 256 + column, relative to the main window
+    std::int16_t entry_at;
+    std::int16_t width;
+    char* buffer;           // width + 1 characters, NUL-terminated
+    const char* label;
+};
+
+constexpr std::int16_t at(int column, int row) { return static_cast<std::int16_t>(row * 256 + column); }
+constexpr int at_column(std::int16_t pos) { return pos & 0xFF; }
+constexpr int at_row(std::int16_t pos) { return (pos >> 8) & 0xFF; }
+
+void do_page(const entry_field* page, int count);
+int acceptable(int key, const char* set);
+// Points every field of a page at its own storage and empties it.
+void give_buffers(entry_field* page, int count, char (*storage)[40]);
+
+// The editing state of the common field-editing loop.
+struct form_state {
+    int field = 0;
+    int caret = 0;
+    bool minus_allowed = true;
+    bool leading_zero = true;
+    bool point_seen = false;
+    unsigned polls = 0;
+};
+
+// A module's page and behaviour as the common loop needs them.
+struct form_spec {
+    entry_field* page;
+    int count;
+    const char* allowed;
+    void (*refresh)();
+    // Keys beyond the common loop (for example PgDn); returns true when it
+    // handled the key. May be null.
+    bool (*extra_key)(int key, form_state& state);
+};
+
+// Cursor to the current field's entry column plus the caret.
+void form_place_cursor(const form_spec& spec, const form_state& s);
+// The common loop's steps, also used by modules with a loop of their own.
+void form_field_reset(const form_spec& spec, form_state& s);
+void form_backspace(const form_spec& spec, form_state& s);
+void form_character(const form_spec& spec, form_state& s, int key);
+// End of every pass: every 50th poll hides the cursor, redraws the clock and
+// shows the cursor again.
+void form_clock_tick(form_state& s);
+// The loop itself, after the module's set-up (help text, form set-up,
+// template, first refresh): runs until X and returns 0.
+int run_form(const form_spec& spec);
+
+// ---- solver modules ----
+int conv();
+int quad();
+int inter();
+int deriv();
+int points();
+int trig();
+int linear();
+int cramer2();
+int cramer3();
+int chain();
+int stat();
+int wordp();

@@ -1,0 +1,230 @@
+// The screen frame and its windows (title, clock, bottom hints, main window),
+// the key poll, cursor shape and warning beep, and the form engine: page
+// drawing and the common field-editing loop that every solver module runs.
+#include <cstring>
+
+#include "kvr3/kvr3.h"
+
+namespace {
+
+constexpr con::Rect kWholeScreen{1, 1, 80, 25};
+constexpr con::Rect kTitleWindow{23, 2, 67, 2};
+constexpr con::Rect kClockWindow{71, 2, 79, 2};
+constexpr con::Rect kMainWindow{2, 4, 79, 24};
+constexpr con::Rect kBottomHints{2, 25, 78, 25};
+
+void repeat(char ch, int n) {
+    char line[81];
+    std::memset(line, ch, static_cast<std::size_t>(n));
+    con::cputs(std::string_view(line, static_cast<std::size_t>(n)));
+}
+
+}  // namespace
+
+int rawio() { return con::rawio(); }
+void cursor_on() { con::cursor_on(); }
+void cursor_off() { con::cursor_off(); }
+void warning_beep() { con::warning_beep(); }
+
+void activate_title_window() { con::window(kTitleWindow); }
+void activate_clock_window() { con::window(kClockWindow); }
+void activate_main_window() { con::window(kMainWindow); }
+
+// Draws the frame once; the bottom border's last cell scrolls the screen, so
+// a line is inserted at the top to bring it back to row 25.
+void paint_borders() {
+    con::window(kWholeScreen);
+    con::clrscr();
+    con::gotoxy(1, 25);
+    con::cputs("\xC8");
+    repeat('\xCD', 78);
+    con::cputs("\xBC");
+    con::gotoxy(1, 1);
+    con::insline();
+    con::gotoxy(1, 1);
+    con::cputs("\xC9");
+    repeat('\xCD', 78);
+    con::cputs("\xBB");
+    for (int row = 2; row <= 24; ++row) {
+        con::gotoxy(1, row);
+        con::cputs("\xBA");
+        con::gotoxy(80, row);
+        con::cputs("\xBA");
+    }
+    con::gotoxy(1, 3);
+    con::cputs("\xC7");
+    repeat('\xC4', 78);
+    con::cputs("\xB6");
+    con::gotoxy(69, 1);
+    con::cputs("\xCB");
+    con::gotoxy(69, 2);
+    con::cputs("\xBA");
+    con::gotoxy(69, 3);
+    con::cputs("\xD0");
+    con::gotoxy(3, 2);
+    con::cputs("KOVRENTA III v2.00");
+    con::gotoxy(21, 1);
+    con::cputs("\xCB");
+    con::gotoxy(21, 2);
+    con::cputs("\xBA");
+    con::gotoxy(21, 3);
+    con::cputs("\xD0");
+    activate_main_window();
+}
+
+void set_title(const char* text) {
+    con::Rect saved = con::active_window();
+    activate_title_window();
+    con::clrscr();
+    con::cprintf("%s", text);
+    con::window(saved);
+}
+
+void update_clock() {
+    int x = con::wherex(), y = con::wherey();
+    con::Rect saved = con::active_window();
+    activate_clock_window();
+    con::TimeOfDay t = con::time_of_day();
+    con::gotoxy(1, 1);
+    con::cprintf("%02d:%02d:%02d", t.hours, t.minutes, t.seconds);
+    con::window(saved);
+    con::gotoxy(x, y);
+}
+
+void bottom_line(int column, const char* text) {
+    con::Rect saved = con::active_window();
+    con::window(kBottomHints);
+    con::gotoxy(column, 1);
+    con::cprintf("\xB5%s\xC6", text);
+    con::window(saved);
+}
+
+// ---- form engine ----
+
+void do_page(const entry_field* page, int count) {
+    for (int i = 0; i < count; ++i) {
+        const entry_field& f = page[i];
+        con::gotoxy(at_column(f.label_at), at_row(f.label_at));
+        con::cprintf("%s", f.label);
+        con::gotoxy(at_column(f.entry_at), at_row(f.entry_at));
+        con::textattr(0x70);
+        con::cprintf("%*s", f.width, "");
+        con::textattr(0x07);
+    }
+}
+
+int acceptable(int key, const char* set) {
+    if (key <= 0 || key >= 256) return 0;
+    for (const char* p = set; *p; ++p)
+        if (static_cast<unsigned char>(*p) == key) return 1;
+    return 0;
+}
+
+void give_buffers(entry_field* page, int count, char (*storage)[40]) {
+    for (int i = 0; i < count; ++i) {
+        storage[i][0] = '\0';
+        page[i].buffer = storage[i];
+    }
+}
+
+void form_place_cursor(const form_spec& spec, const form_state& s) {
+    const entry_field& f = spec.page[s.field];
+    con::gotoxy(at_column(f.entry_at) + s.caret, at_row(f.entry_at));
+}
+
+void form_field_reset(const form_spec& spec, form_state& s) {
+    s.caret = 0;
+    s.point_seen = false;
+    s.leading_zero = true;
+    s.minus_allowed = true;
+    form_place_cursor(spec, s);
+}
+
+void form_backspace(const form_spec& spec, form_state& s) {
+    entry_field& f = spec.page[s.field];
+    s.caret -= 1;
+    if (s.caret < 0) {
+        warning_beep();
+        s.caret = 0;
+    }
+    if (s.caret == 0) {
+        s.leading_zero = true;
+        s.minus_allowed = true;
+    }
+    if (f.buffer[s.caret] == '.') s.point_seen = false;
+    f.buffer[s.caret] = '\0';
+    spec.refresh();
+    form_place_cursor(spec, s);
+}
+
+void form_character(const form_spec& spec, form_state& s, int key) {
+    entry_field& f = spec.page[s.field];
+    if (key == '-' && !s.minus_allowed) {
+        warning_beep();
+        return;
+    }
+    if (key == '.' && s.point_seen) {
+        warning_beep();
+        return;
+    }
+    if (key == '0' && s.leading_zero) {
+        std::strcpy(f.buffer, "0");
+        spec.refresh();
+        con::gotoxy(at_column(f.entry_at), at_row(f.entry_at));
+        return;
+    }
+    if (!acceptable(key, spec.allowed)) {
+        warning_beep();
+        return;
+    }
+    s.leading_zero = false;
+    s.minus_allowed = false;
+    if (s.caret < f.width) {
+        f.buffer[s.caret] = static_cast<char>(key);
+        f.buffer[s.caret + 1] = '\0';
+        s.caret += 1;
+        if (key == '.') s.point_seen = true;
+        spec.refresh();
+        form_place_cursor(spec, s);
+    } else {
+        warning_beep();
+    }
+}
+
+void form_clock_tick(form_state& s) {
+    if (s.polls % 50 == 0) {
+        cursor_off();
+        update_clock();
+        cursor_on();
+    }
+    s.polls += 1;
+}
+
+int run_form(const form_spec& spec) {
+    form_state s;
+    form_place_cursor(spec, s);
+    cursor_on();
+    for (;;) {
+        int k = rawio();
+        switch (k) {
+            case 0: break;
+            case 'X': cursor_off(); return 0;
+            case con::kF1: help(); break;
+            case con::kEnter:
+            case con::kDown:
+                s.field = s.field + 1 == spec.count ? 0 : s.field + 1;
+                form_field_reset(spec, s);
+                break;
+            case con::kUp:
+                s.field = s.field == 0 ? spec.count - 1 : s.field - 1;
+                form_field_reset(spec, s);
+                break;
+            case con::kBackspace: form_backspace(spec, s); break;
+            default:
+                if (spec.extra_key && spec.extra_key(k, s)) break;
+                form_character(spec, s, k);
+                break;
+        }
+        form_clock_tick(s);
+    }
+}

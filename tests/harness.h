@@ -1,0 +1,73 @@
+// Test harness: a Console on the scripted back end, with the printer captured
+// in memory, and helpers to run program code until its keys run out.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/cp437.h"
+#include "console/scripted.h"
+#include "console/signals.h"
+
+struct Harness {
+    con::ScriptedBackend keys;
+    con::Console console{keys};
+    std::string printed;
+
+    Harness() {
+        console.printer.capture_to(&printed);
+        con::clear_pending_signal();
+    }
+
+    const con::Screen& screen() const { return console.screen; }
+    // A screen row as UTF-8 with trailing blanks removed.
+    std::string row(int r) const { return console.screen.row_trimmed(r); }
+    // A stretch of a row: columns from..to (1-based, inclusive), as UTF-8.
+    std::string cells(int r, int from, int to) const {
+        std::string out;
+        for (int c = from; c <= to; ++c) out += cell_text(c, r);
+        return out;
+    }
+    std::string cell_text(int c, int r) const;
+    std::uint8_t attr(int c, int r) const { return console.screen.at(c, r).attr; }
+
+    // Runs fn until it returns, ends the program, or the keys run out.
+    // Returns the exit status (-1 when fn returned, -2 when the keys ran out).
+    int run(const std::function<void()>& fn) {
+        try {
+            fn();
+            return -1;
+        } catch (const con::ProgramExit& e) {
+            return e.status;
+        } catch (const con::InputClosed&) {
+            return -2;
+        }
+    }
+
+    // Printer output split into lines (the final line end removed).
+    std::vector<std::string> printer_lines() const;
+};
+
+inline std::string Harness::cell_text(int c, int r) const {
+    std::string s;
+    con::append_utf8(s, con::cp437_to_unicode(console.screen.at(c, r).ch));
+    return s;
+}
+
+inline std::vector<std::string> Harness::printer_lines() const {
+    std::vector<std::string> lines;
+    std::string cur;
+    for (char ch : printed) {
+        if (ch == '\n') {
+            lines.push_back(cur);
+            cur.clear();
+        } else {
+            cur += ch;
+        }
+    }
+    if (!cur.empty()) lines.push_back(cur);
+    return lines;
+}

@@ -120,6 +120,34 @@ void form_clock_tick(form_state& s);
 int run_form(const form_spec& spec);
 
 // ---- solver modules ----
+
+// Each module's page and its set-up, template and refresh (a module that
+// needs more declares it in its own header, kvr3/<module>.h).
+extern entry_field conversion_page[];
+void initialize_conversion_form();
+void draw_conversion_template(int field);
+void set_entry_title(int field);
+void refresh_fields(long value);
+
+#define KVR3_MODULE_DECLARATIONS(name)   \
+    extern entry_field name##_page[];    \
+    void initialize_##name##_form();     \
+    void draw_##name##_template();       \
+    void name##_refresh_fields();
+
+KVR3_MODULE_DECLARATIONS(quad)
+KVR3_MODULE_DECLARATIONS(inter)
+KVR3_MODULE_DECLARATIONS(deriv)
+KVR3_MODULE_DECLARATIONS(points)
+KVR3_MODULE_DECLARATIONS(trig)
+KVR3_MODULE_DECLARATIONS(linear)
+KVR3_MODULE_DECLARATIONS(cramer2)
+KVR3_MODULE_DECLARATIONS(cramer3)
+KVR3_MODULE_DECLARATIONS(chain)
+KVR3_MODULE_DECLARATIONS(stat)
+KVR3_MODULE_DECLARATIONS(wordp)
+#undef KVR3_MODULE_DECLARATIONS
+
 int conv();
 int quad();
 int inter();

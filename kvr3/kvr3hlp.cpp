@@ -25,7 +25,21 @@ const char* const main_help =
 const char* const conv_help = "";
 
 // quad_help: the quadratic module's text.
-const char* const quad_help = "";
+const char* const quad_help =
+    " Quadratic Functions - \r\n"
+    " \r\n"
+    " You are to enter the A,B and C values of a quadratic function, that \r\n"
+    " can be represented by the function f(x) = Ax^2 + Bx + C = 0.\r\n"
+    " \r\n"
+    " Example, given 3x^2 - 2x + 4 = 0, is the function, then the A value would\r\n"
+    " be '3', B would be '-2' and the C value would be '4'. For negative\r\n"
+    " values as 'B' was above, enter the \"-\" sign before the numeric value, to\r\n"
+    " let KOVRENTA III know that this is a negative value.\r\n"
+    " \r\n"
+    " The discriminant, is the value of (b^2 - 4ac), and will be displayed.\r\n"
+    " \r\n"
+    " Use the Up and Down arrow keys to move from one field to another.\r\n"
+    " To exit to the main menu, enter the letter \"X\" at any time, in any field.\r\n";
 
 // inter_help: the polynomial-intersection module's text.
 const char* const inter_help = "";

@@ -1,4 +1,133 @@
-// Solver module (not built yet: returns to the menu at once).
+// Quadratic equations: A, B and C of Ax^2 + Bx + C = 0 in three fields; the
+// discriminant, its sign and both roots, real or complex, are redrawn after
+// every accepted key.
+#include <cmath>
+#include <cstdio>
+
 #include "kvr3/kvr3.h"
 
-int quad() { return 0; }
+entry_field quad_page[3];
+
+namespace {
+
+char quad_buffers[3][40];
+
+struct field_layout {
+    const char* label;
+    int label_column, label_row, entry_column, entry_row, width;
+};
+
+const field_layout kQuadFields[3] = {
+    {"Enter The A Value", 5, 5, 25, 5, 6},
+    {"Enter The B Value", 5, 6, 25, 6, 6},
+    {"Enter The C Value", 5, 7, 25, 7, 6},
+};
+
+struct fixed_text {
+    int column, row;
+    const char* text;
+};
+
+const fixed_text kQuadTemplate[] = {
+    {5, 3, "Given An Equation In Ax\xFD+Bx+C form :"},
+    {20, 11, "Using                     we arrive at:"},
+    {26, 10, "    -B \xF1 \xFB(B\xFD-4AC)"},
+    {26, 11, "x = \xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4,"},
+    {26, 12, "          2A"},
+    {40, 5, "The discriminant is"},
+    {40, 6, "Which is"},
+    {40, 7, "Which yields 2"},
+};
+
+// A field's number as "%lf" reads it; no number at all counts as 0.
+double field_value(const entry_field& f) {
+    double v = 0.0;
+    if (std::sscanf(f.buffer, "%lf", &v) != 1) v = 0.0;
+    return v;
+}
+
+void write_at(int column, int row, const char* text) {
+    con::gotoxy(column, row);
+    con::cputs(text);
+}
+
+}  // namespace
+
+void initialize_quad_form() {
+    for (int i = 0; i < 3; ++i) {
+        const field_layout& l = kQuadFields[i];
+        quad_page[i] = entry_field{at(l.label_column, l.label_row), at(l.entry_column, l.entry_row),
+                                   static_cast<std::int16_t>(l.width), nullptr, l.label};
+    }
+    give_buffers(quad_page, 3, quad_buffers);
+}
+
+void draw_quad_template() {
+    con::clrscr();
+    do_page(quad_page, 3);
+    for (const fixed_text& t : kQuadTemplate) write_at(t.column, t.row, t.text);
+}
+
+void quad_refresh_fields() {
+    con::textattr(0x70);
+    for (const entry_field& f : quad_page) {
+        con::gotoxy(at_column(f.entry_at), at_row(f.entry_at));
+        con::cprintf("%-*s", f.width, f.buffer);
+    }
+    con::textattr(0x07);
+
+    double a = field_value(quad_page[0]);
+    double b = field_value(quad_page[1]);
+    double c = field_value(quad_page[2]);
+    double d = b * b - 4 * a * c;
+
+    con::gotoxy(61, 5);
+    con::cprintf("%.2lf", d);
+    con::clreol();
+
+    if (a == 0) {
+        write_at(40, 8, "But A is 0 so x cannot be found.");
+        con::gotoxy(1, 14);
+        con::clreol();
+        con::gotoxy(1, 15);
+        con::clreol();
+        return;
+    }
+    con::gotoxy(40, 8);
+    con::clreol();
+
+    if (d >= 0) {
+        write_at(49, 6, "POSITIVE");
+        con::clreol();
+        write_at(55, 7, "REAL solutions.");
+        con::clreol();
+        con::gotoxy(26, 14);
+        con::cprintf("x = %.4lf, and", (std::sqrt(d) - b) / (2 * a));
+        con::clreol();
+        con::gotoxy(26, 15);
+        con::cprintf("x = %.4lf", (-b - std::sqrt(d)) / (2 * a));
+        con::clreol();
+    } else {
+        double p = -b / (2 * a);
+        double q = std::sqrt(-d) / (2 * a);
+        write_at(49, 6, "NEGATIVE");
+        con::clreol();
+        write_at(55, 7, "IMAGINARY solutions.");
+        con::clreol();
+        con::gotoxy(26, 14);
+        con::cprintf("x = %.4lf + %.4lfi, and", p, q);
+        con::clreol();
+        con::gotoxy(26, 15);
+        con::cprintf("x = %.4lf - %.4lfi", p, q);
+        con::clreol();
+    }
+}
+
+int quad() {
+    activate_main_window();
+    help_text = quad_help;
+    initialize_quad_form();
+    draw_quad_template();
+    quad_refresh_fields();
+    return run_form(form_spec{quad_page, 3, "-0123456789.", quad_refresh_fields, nullptr});
+}

@@ -32,6 +32,13 @@ struct Harness {
         return out;
     }
     std::string cell_text(int c, int r) const;
+    // A row of the main window (screen columns 2 to 79 of screen row r + 3),
+    // trailing blanks trimmed.
+    std::string main_row(int r) const {
+        std::string out = cells(r + 3, 2, 79);
+        while (!out.empty() && out.back() == ' ') out.pop_back();
+        return out;
+    }
     std::uint8_t attr(int c, int r) const { return console.screen.at(c, r).attr; }
 
     // Runs fn until it returns, ends the program, or the keys run out.

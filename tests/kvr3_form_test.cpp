@@ -1,0 +1,159 @@
+// The form engine's editing rules, driven through the quadratic form: each
+// key sequence leaves a field text, a caret column and a number of beeps.
+#include <gtest/gtest.h>
+
+#include "kvr3/kvr3.h"
+#include "tests/harness.h"
+
+namespace {
+
+using namespace con;
+
+// Screen cell of the A field's first character: main-window (25, 5).
+constexpr int kEntryColumn = 26;
+constexpr int kARow = 8;
+
+struct EditCase {
+    const char* name;
+    std::vector<int> keys;
+    const char* field_a;  // text of the A field's buffer
+    int caret;            // cursor column relative to the entry start
+    int beeps;
+};
+
+class FormEditing : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(FormEditing, LeavesTextCaretAndBeeps) {
+    const EditCase& c = GetParam();
+    Harness h;
+    activate_main_window();
+    for (int k : c.keys) h.keys.key(k);
+    EXPECT_EQ(h.run([] { quad(); }), -2);
+    EXPECT_STREQ(quad_page[0].buffer, c.field_a);
+    EXPECT_EQ(h.screen().cursor_column() - kEntryColumn, c.caret);
+    EXPECT_EQ(h.keys.beeps, c.beeps);
+    EXPECT_TRUE(h.screen().cursor_visible());
+}
+
+const EditCase kEditCases[] = {
+    {"point_twice", {'1', '.', '2', '.', '3'}, "1.23", 4, 1},
+    {"minus_first", {'-', '4'}, "-4", 2, 0},
+    {"minus_after_digit", {'4', '-'}, "4", 1, 1},
+    {"zero_then_digit", {'0', '7'}, "7", 1, 0},
+    {"zero_point_five", {'0', '.', '5'}, ".5", 2, 0},
+    {"zero_alone", {'0'}, "0", 0, 0},
+    {"zeros_repeat", {'0', '0', '0'}, "0", 0, 0},
+    {"seventh_character", {'1', '2', '3', '4', '5', '6', '7'}, "123456", 6, 1},
+    {"point_in_full_field", {'1', '2', '3', '4', '5', '6', '.'}, "123456", 6, 1},
+    {"point_after_backspace", {'1', '2', '3', '4', '5', '6', kBackspace, '.'}, "12345.", 6, 0},
+    {"backspace_empty", {kBackspace}, "", 0, 1},
+    {"backspace_cuts", {'1', '2', '3', kBackspace}, "12", 2, 0},
+    {"backspace_point_rearms", {'1', '.', kBackspace, '.'}, "1.", 2, 0},
+    {"lower_x_refused", {'x'}, "", 0, 1},
+    {"letters_refused", {'a', 'Z', ' '}, "", 0, 3},
+    {"esc_tab_refused", {kEsc, kTab}, "", 0, 2},
+    {"extended_refused", {kExtended + 30, kPgUp, kPgDn, kLeft, kRight, kHome, kExtended + 60}, "", 0, 7},
+    {"minus_after_zero_rule", {'0', '-', '3'}, "-3", 2, 0},
+    {"reenter_field_replaces", {'1', '2', kEnter, kEnter, kEnter, '9'}, "9", 1, 0},
+    {"pass_through_keeps", {'1', '2', kDown, kDown, kDown}, "12", 0, 0},
+    {"backspace_at_start_of_filled_field", {'1', '2', kUp, kDown, kBackspace}, "", 0, 1},
+    {"minus_after_backspace_to_start", {'5', kBackspace, '-', '2'}, "-2", 2, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, FormEditing, ::testing::ValuesIn(kEditCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FormMovement, EnterDownAndUpWrapAround) {
+    struct Case {
+        std::vector<int> keys;
+        int row;  // screen row of the cursor
+    } cases[] = {
+        {{}, 8}, {{kEnter}, 9}, {{kDown, kDown}, 10}, {{kDown, kDown, kDown}, 8},
+        {{kUp}, 10}, {{kUp, kUp}, 9}, {{kEnter, kEnter, kEnter, kEnter}, 9},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        for (int k : c.keys) h.keys.key(k);
+        h.run([] { quad(); });
+        EXPECT_EQ(h.screen().cursor_row(), c.row);
+        EXPECT_EQ(h.screen().cursor_column(), kEntryColumn);
+    }
+}
+
+TEST(FormLoop, UpperCaseXLeavesWithTheCursorHidden) {
+    Harness h;
+    h.keys.keys({'1', 'X'});
+    int status = h.run([] { EXPECT_EQ(quad(), 0); });
+    EXPECT_EQ(status, -1);
+    EXPECT_FALSE(h.screen().cursor_visible());
+}
+
+TEST(FormLoop, ClockIsRedrawnOnTheFirstPollAndEveryFiftieth) {
+    Harness h;
+    paint_borders();
+    h.keys.clock_ms = 10LL * 3600 * 1000;  // 10:00:00.000
+    h.keys.idle(1);
+    h.run([] { quad(); });
+    EXPECT_EQ(h.cells(2, 71, 78), "10:00:00");
+    // Each idle poll waits 20 ms: poll 49 ends at 10:00:01.000 without a
+    // redraw; poll 50 redraws.
+    Harness h2;
+    paint_borders();
+    h2.keys.idle(50);
+    h2.run([] { quad(); });
+    EXPECT_EQ(h2.cells(2, 71, 78), "10:00:00");
+    Harness h3;
+    paint_borders();
+    h3.keys.idle(51);
+    h3.run([] { quad(); });
+    EXPECT_EQ(h3.cells(2, 71, 78), "10:00:01");
+}
+
+TEST(FormLoop, ClockTickKeepsTheCursorInItsField) {
+    Harness h;
+    paint_borders();
+    h.keys.keys({kDown, '1', '2'});
+    h.keys.idle(120);
+    h.run([] { quad(); });
+    EXPECT_EQ(h.screen().cursor_row(), 9);
+    EXPECT_EQ(h.screen().cursor_column(), kEntryColumn + 2);
+    EXPECT_TRUE(h.screen().cursor_visible());
+}
+
+TEST(FormLoop, HelpThenEscRestoresTheFormAndCursor) {
+    auto snapshot = [](const Harness& h) {
+        std::vector<std::string> rows;
+        for (int r = 1; r <= 25; ++r) rows.push_back(h.row(r) + "|" + h.screen().row_attrs(r));
+        return rows;
+    };
+    Harness h;
+    paint_borders();
+    h.keys.keys({'1', kDown, '-', '2'});
+    h.run([] { quad(); });
+    auto before = snapshot(h);
+
+    Harness g;
+    paint_borders();
+    g.keys.keys({'1', kDown, '-', '2', kF1, 'a', kEnter});
+    g.run([] { quad(); });
+    EXPECT_NE(g.row(4).find(" HELP WINDOW "), std::string::npos);
+    EXPECT_EQ(g.row(5), "\u2551\u2551 Quadratic Functions -" + std::string(54, ' ') + "\u2551\u2551");
+    EXPECT_EQ(g.keys.beeps, 2);
+    EXPECT_FALSE(g.screen().cursor_visible());
+
+    Harness e;
+    paint_borders();
+    e.keys.keys({'1', kDown, '-', '2', kF1, kEsc});
+    e.run([] { quad(); });
+    EXPECT_EQ(snapshot(e), before);
+    EXPECT_EQ(e.screen().cursor_column(), h.screen().cursor_column());
+    EXPECT_EQ(e.screen().cursor_row(), h.screen().cursor_row());
+    // The edit goes on where it was: the next digit extends "-2".
+    Harness f;
+    paint_borders();
+    f.keys.keys({'1', kDown, '-', '2', kF1, kEsc, '5'});
+    f.run([] { quad(); });
+    EXPECT_STREQ(quad_page[1].buffer, "-25");
+}
+
+}  // namespace

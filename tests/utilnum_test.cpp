@@ -1,0 +1,360 @@
+// The utilities' numbers: rounding to the 6-byte real, the W:D field, the
+// number token reader over small files, and the run-time error report.
+#include "console/utilnum.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/harness.h"
+
+namespace {
+
+using util::Real;
+using namespace std::string_literals;
+
+// ---------------------------------------------------------------- real type
+
+TEST(Real, RoundsToFortyBitsOnAssignment) {
+    struct Case {
+        long double in, out;
+    } cases[] = {
+        {1.0L, 1.0L},
+        {1.0L + 0x1p-39L, 1.0L + 0x1p-39L},  // the last mantissa bit
+        {1.0L + 0x1p-41L, 1.0L},             // below half an ulp: down
+        {1.0L + 0x1p-40L, 1.0L + 0x1p-39L},  // exactly half: away from zero
+        {-1.0L - 0x1p-40L, -1.0L - 0x1p-39L},
+        {1.0L + 0x1p-40L + 0x1p-60L, 1.0L + 0x1p-39L},
+        {3.0L, 3.0L},
+        {0x1.fffffffffffp0L, 2.0L},  // rounds up into the next binade
+        {util::kRealMax, util::kRealMax},
+        {-util::kRealMax, -util::kRealMax},
+        {util::kRealMin, util::kRealMin},  // smallest kept magnitude
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(util::to_real(c.in), c.out) << static_cast<double>(c.in);
+        Real r = c.in;
+        EXPECT_EQ(static_cast<long double>(r), c.out);
+    }
+    // 0.1 keeps 40 bits: not the extended value, within half an ulp of it.
+    long double tenth = util::to_real(0.1L);
+    EXPECT_NE(tenth, 0.1L);
+    EXPECT_LE(std::fabs(tenth - 0.1L), 0x1p-44L);
+    EXPECT_EQ(util::to_real(tenth), tenth);
+}
+
+TEST(Real, TinyValuesBecomeZeroAndZeroHasNoSign) {
+    long double tiny[] = {0x1p-129L, -0x1p-129L, 2.9e-39L, -2.9e-39L, 1e-40L, -1e-300L, 1e-4000L, -0.0L};
+    for (long double x : tiny) {
+        long double r = util::to_real(x);
+        EXPECT_EQ(r, 0.0L) << static_cast<double>(x);
+        EXPECT_FALSE(std::signbit(r)) << static_cast<double>(x);
+    }
+    EXPECT_NE(util::to_real(3e-39L), 0.0L);
+    Real b = 0;
+    Real re = (-b) / (2 * 1.0L);  // -0 / 2: stored as +0
+    EXPECT_FALSE(std::signbit(re.v));
+}
+
+TEST(Real, ExpressionsAreExtendedAndRoundedOnlyWhenAssigned) {
+    Real a = 1, b = 3;
+    Real third = a / b;
+    EXPECT_EQ(third.v, util::to_real(1.0L / 3.0L));
+    // 1e20 * 1e20 / 1e30: fine in extended, though 1e40 is no real.
+    Real big = 1e20L;
+    Real r = big * big / 1e30L;
+    EXPECT_NEAR(static_cast<double>(r.v), 1e10, 1e-1);
+}
+
+TEST(Real, OverflowEndsTheProgramWithError205) {
+    long double too_big[] = {1.8e38L, -1.8e38L, util::kRealMax * (1 + 0x1p-40L), 1e39L, INFINITY, NAN};
+    for (long double x : too_big) {
+        Harness h;
+        con::window(1, 1, 80, 25);
+        con::gotoxy(1, 3);
+        int status = h.run([&] { util::to_real(x); });
+        EXPECT_EQ(status, 205) << static_cast<double>(x);
+        EXPECT_EQ(h.row(3), "Runtime error 205 at 0000:0000.");
+        EXPECT_EQ(h.screen().wherey(), 4);
+        EXPECT_EQ(h.screen().wherex(), 1);
+    }
+    // Just below half an ulp above the largest value still rounds down to it.
+    EXPECT_EQ(util::to_real(util::kRealMax * (1 + 0x1p-42L)), util::kRealMax);
+}
+
+TEST(Real, TheReportIsWrittenAtTheCursorAndKeepsTheScreen) {
+    Harness h;
+    con::window(1, 1, 80, 25);
+    con::cputs("From the data file: x\r\nIn the general form\r\n");
+    int status = h.run([] { util::runtime_error(106); });
+    EXPECT_EQ(status, 106);
+    EXPECT_EQ(h.row(1), "From the data file: x");
+    EXPECT_EQ(h.row(2), "In the general form");
+    EXPECT_EQ(h.row(3), "Runtime error 106 at 0000:0000.");
+}
+
+// ---------------------------------------------------------------- W:D field
+
+TEST(Field, FixedPointRightAlignedAndWidening) {
+    struct Case {
+        long double x;
+        int w, d;
+        const char* out;
+    } cases[] = {
+        {2.5L, 8, 3, "   2.500"},
+        {-12.5L, 10, 3, "   -12.500"},
+        {0, 8, 3, "   0.000"},
+        {2, 8, 3, "   2.000"},
+        {-2, 8, 3, "  -2.000"},
+        {16, 8, 3, "  16.000"},
+        {-16, 8, 3, " -16.000"},
+        {32, 10, 3, "    32.000"},
+        {160, 10, 3, "   160.000"},
+        {1234.5678L, 8, 3, "1234.568"},   // exactly fills
+        {12345.5L, 8, 3, "12345.500"},    // widens
+        {-123456.5L, 8, 3, "-123456.500"},
+        {-0.0004L, 8, 3, "  -0.000"},     // minus sign kept
+        {-0.0005001L, 8, 3, "  -0.001"},
+        {0.0004L, 8, 3, "   0.000"},
+        {0.0625L, 8, 3, "   0.063"},      // exact tie: away from zero
+        {-0.0625L, 8, 3, "  -0.063"},
+        {0.1875L, 8, 3, "   0.188"},
+        {2.0L / 3, 8, 3, "   0.667"},
+        {0.1L, 8, 3, "   0.100"},
+        {1e-30L, 8, 3, "   0.000"},
+        {-1e-30L, 8, 3, "  -0.000"},
+        {5, 0, 0, "5"},
+        {2.5L, 0, 0, "3"},
+        {-2.5L, 4, 0, "  -3"},
+        {0.5L, 1, 1, "0.5"},
+        {999.9996L, 8, 3, "1000.000"},    // carry widens
+        {1.5L, 3, 5, "1.50000"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(util::field(c.x, c.w, c.d), c.out) << static_cast<double>(c.x);
+}
+
+TEST(Field, NoMoreThanElevenSignificantDigitsForLargeValues) {
+    struct Case {
+        long double x;
+        int w, d;
+        const char* out;
+    } cases[] = {
+        {1e20L, 8, 3, "100000000000000000000.000"},
+        {-1e20L, 8, 3, "-100000000000000000000.000"},
+        {99999999999.0L, 8, 3, "99999999999.000"},
+        {123456789012.345L, 8, 3, "123456789010.000"},  // stored as ...012.375
+        {12345678901.2345L, 8, 3, "12345678901.000"},   // stored as ...901.234375
+        {1234567890.25L, 8, 3, "1234567890.300"},       // exact tie at 11 digits: away
+        {1234567890.125L, 8, 3, "1234567890.100"},
+        {1.5e30L, 8, 3, "1500000000000000000000000000000.000"},
+        {12345678901234567890.0L, 8, 3, "12345678901000000000.000"},
+        {999999999999.6L, 8, 3, "1000000000000.000"},
+        {1e38L, 8, 3, "100000000000000000000000000000000000000.000"},
+        {util::kRealMax, 10, 3, "170141183460000000000000000000000000000.000"},
+        {-util::kRealMax, 10, 3, "-170141183460000000000000000000000000000.000"},
+        {1000000000050.0L, 8, 0, "1000000000100"},      // 13 digits, exact, tie
+        {123456.789L, 8, 3, "123456.789"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(util::field(c.x, c.w, c.d), c.out) << static_cast<double>(c.x);
+}
+
+TEST(Field, LongDoubleArgumentsAreRoundedToTheRealFirst) {
+    // 1 + 2^-45 is no real: the field shows the real it rounds to.
+    EXPECT_EQ(util::field(1.0L + 0x1p-45L, 8, 3), "   1.000");
+}
+
+// ---------------------------------------------------------------- token reader
+
+// A temporary directory for the reader's files, removed at the end.
+class TempDir {
+public:
+    TempDir() {
+        char tmpl[] = "/tmp/utilnum_test_XXXXXX";
+        path_ = mkdtemp(tmpl);
+    }
+    ~TempDir() {
+        std::string cmd = "rm -rf '" + path_ + "'";
+        if (std::system(cmd.c_str()) != 0) std::perror("rm");
+    }
+    std::string file(const std::string& name, const std::string& content) const {
+        std::string p = path_ + "/" + name;
+        std::ofstream(p, std::ios::binary) << content;
+        return p;
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Reads problems of k values each the way the solvers do: the end test
+// before each problem, then k values.
+std::vector<std::vector<double>> problems(util::Reader& r, int k) {
+    std::vector<std::vector<double>> out;
+    while (!r.at_end()) {
+        std::vector<double> p;
+        for (int i = 0; i < k; ++i) p.push_back(static_cast<double>(r.read_value().v));
+        out.push_back(p);
+        if (out.size() > 1000) break;  // a bug, not an endless loop
+    }
+    return out;
+}
+
+using Problems = std::vector<std::vector<double>>;
+
+TEST(Reader, SeparatorsLineEndsAndTheEndOfTheData) {
+    struct Case {
+        const char* name;
+        std::string content;
+        Problems expect;
+    } cases[] = {
+        {"final line end gives a problem of zeros", "1 2 3\n", {{1, 2, 3}, {0, 0, 0}}},
+        {"no final line end", "1 2 3", {{1, 2, 3}}},
+        {"CR LF line ends", "1 2 3\r\n4 5 6\r\n", {{1, 2, 3}, {4, 5, 6}, {0, 0, 0}}},
+        {"Ctrl-Z after the last digit", "1 2 3\x1a", {{1, 2, 3}}},
+        {"Ctrl-Z after the line end", "1 2 3\r\n\x1a", {{1, 2, 3}, {0, 0, 0}}},
+        {"bytes after Ctrl-Z are never read", "1 2 3\x1a" "abc 7", {{1, 2, 3}}},
+        {"Ctrl-Z ends a token", "1 2 3\x1a\n", {{1, 2, 3}}},
+        {"empty file", "", {}},
+        {"Ctrl-Z alone", "\x1a", {}},
+        {"Ctrl-Z first", "\x1a" "1 2 3", {}},
+        {"only a line end", "\n", {{0, 0, 0}}},
+        {"blanks and empty lines", "  1   2\n\n\n 3  \n\n4\t5 6", {{1, 2, 3}, {4, 5, 6}}},
+        {"a problem over several lines", "1\n2\n3\n4 5\n6", {{1, 2, 3}, {4, 5, 6}}},
+        {"extra values start the next problem", "1 2 3 4\n5 6", {{1, 2, 3}, {4, 5, 6}}},
+        {"too few values are zeros", "1 2 3\n4", {{1, 2, 3}, {4, 0, 0}}},
+        {"a value split over two lines is two values", "12\n34 5", {{12, 34, 5}}},
+        {"control characters separate", "1\x01" "2\x1f" "3\x00" "4\x0b" "5\x0c" "6"s, {{1, 2, 3}, {4, 5, 6}}},
+        {"number forms", "+5 -5 5. .5 -.5 +.25 1e3 1E+3 2.5e-1 0005 1.e2 -0 0.000", {{5, -5, 5}, {0.5, -0.5, 0.25}, {1000, 1000, 0.25}, {5, 100, 0}, {0, 0, 0}}},
+        {"tiny values are zero", "1e-39 -1e-40 1e-999999999999", {{0, 0, 0}}},
+        {"largest values", "1.7e38 -1.7e38 1e-38", {{1.7e38, -1.7e38, 1e-38}}},
+    };
+    TempDir dir;
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string path = dir.file("f" + std::to_string(n++) + ".dat", c.content);
+        Harness h;
+        util::Reader r;
+        ASSERT_TRUE(r.open_file(path)) << c.name;
+        Problems got;
+        int status = h.run([&] { got = problems(r, 3); });
+        EXPECT_EQ(status, -1) << c.name;
+        ASSERT_EQ(got.size(), c.expect.size()) << c.name;
+        for (std::size_t i = 0; i < got.size(); ++i)
+            for (int j = 0; j < 3; ++j)
+                EXPECT_DOUBLE_EQ(got[i][j], static_cast<double>(util::to_real(c.expect[i][j]))) << c.name << " problem " << i;
+    }
+}
+
+TEST(Reader, TheTokenEndsOnItsSeparator) {
+    util::Reader r;
+    r.open_text("12 \n7");
+    EXPECT_EQ(r.read_value().v, 12);
+    EXPECT_EQ(r.peek(), ' ');
+    EXPECT_FALSE(r.at_end());
+    EXPECT_EQ(r.read_value().v, 7);
+    EXPECT_TRUE(r.at_end());
+    EXPECT_EQ(r.read_value().v, 0);
+}
+
+TEST(Reader, MalformedNumbersEndTheProgramWith106) {
+    const char* bad[] = {"abc", "1.2.3", "-", "+", "1e", "1e+", "1E-", ".", "-.", "1x", "--1", "+-1", "e5",
+                         ".e5", "1..", "1e5.5", "1e5e5", "\xff", "1,5", "0x10", "5-", "1 2 three", "1 2 3a",
+                         "1\x7f", "\x80", "1 2 3\n4 5 .e"};
+    TempDir dir;
+    int n = 0;
+    for (const char* content : bad) {
+        std::string path = dir.file("b" + std::to_string(n++) + ".dat", content);
+        Harness h;
+        con::window(1, 1, 80, 25);
+        con::gotoxy(1, 3);
+        util::Reader r;
+        ASSERT_TRUE(r.open_file(path));
+        int status = h.run([&] { problems(r, 3); });
+        EXPECT_EQ(status, 106) << content;
+        EXPECT_EQ(h.row(3), "Runtime error 106 at 0000:0000.") << content;
+    }
+}
+
+TEST(Reader, ValuesTooLargeEndTheProgramWith205) {
+    const char* big[] = {"1e39", "-1e39", "1.8e38", "1e99999999999999999999", "1 2 3\n340282366920938463463374607431768211456"};
+    TempDir dir;
+    int n = 0;
+    for (const char* content : big) {
+        std::string path = dir.file("o" + std::to_string(n++) + ".dat", content);
+        Harness h;
+        util::Reader r;
+        ASSERT_TRUE(r.open_file(path));
+        int status = h.run([&] { problems(r, 3); });
+        EXPECT_EQ(status, 205) << content;
+    }
+}
+
+TEST(Reader, LongTokensStreamWithoutLimit) {
+    TempDir dir;
+    struct Case {
+        std::string content;
+        int status;
+        double value;
+    } cases[] = {
+        {"0." + std::string(100000, '0') + "1", -1, 0},
+        {std::string(100000, '0') + "7", -1, 7},
+        {"1" + std::string(100000, '0'), 205, 0},
+        {"3." + std::string(100000, '1'), -1, static_cast<double>(util::to_real(3.1111111111111111111L))},
+        {"1." + std::string(100000, '0') + "x", 106, 0},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string path = dir.file("l" + std::to_string(n++) + ".dat", c.content);
+        Harness h;
+        util::Reader r;
+        ASSERT_TRUE(r.open_file(path));
+        double got = -1;
+        int status = h.run([&] { got = static_cast<double>(r.read_value().v); });
+        EXPECT_EQ(status, c.status);
+        if (c.status == -1) {
+            EXPECT_DOUBLE_EQ(got, c.value);
+        }
+    }
+}
+
+TEST(Reader, OnlyReadableRegularFilesOpen) {
+    TempDir dir;
+    util::Reader r;
+    EXPECT_TRUE(r.open_file(dir.file("ok.dat", "1")));
+    EXPECT_FALSE(r.open_file(dir.path() + "/missing.dat"));
+    EXPECT_FALSE(r.open_file(dir.path()));                   // a directory
+    EXPECT_FALSE(r.open_file(dir.path() + "/ok.dat/x"));      // a bad path
+    EXPECT_FALSE(r.open_file(""));
+    EXPECT_FALSE(r.open_file("/dev/null"));                   // a device
+    std::string fifo = dir.path() + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(r.open_file(fifo));                          // a pipe: no wait
+    EXPECT_TRUE(r.open_file(dir.file("with blank.dat", "1")));
+    EXPECT_TRUE(r.open_file(dir.file("caf\xc3\xa9.dat", "1")));
+    if (geteuid() != 0) {
+        std::string locked = dir.file("locked.dat", "1");
+        chmod(locked.c_str(), 0);
+        EXPECT_FALSE(r.open_file(locked));
+    }
+}
+
+TEST(Reader, ParseNumberChecksTheWholeToken) {
+    long double v = -1;
+    EXPECT_TRUE(util::parse_number("12.5", &v));
+    EXPECT_EQ(v, 12.5L);
+    EXPECT_TRUE(util::parse_number("-.5e1", &v));
+    EXPECT_EQ(v, -5.0L);
+    EXPECT_FALSE(util::parse_number("", &v));
+    EXPECT_FALSE(util::parse_number("12 ", &v));
+    EXPECT_FALSE(util::parse_number("1e", &v));
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// kvr3 in a real terminal (a tmux pane at 80 x 25): keys arrive with the
+// right codes, glyphs and video attributes show, the terminal is restored.
+#include "tests/e2e.h"
+
+namespace {
+
+using e2e::Pane;
+
+// Starts kvr3 and passes the two opening screens.
+void to_menu(Pane& p) {
+    ASSERT_TRUE(p.wait_for("Press Any Key To Continue"));
+    p.keys("F1");  // an extended key dismisses the box
+    ASSERT_TRUE(p.wait_for("Welcome to KOVRENTA III"));
+    p.keys("Enter");
+    ASSERT_TRUE(p.wait_for("Main Menu"));
+}
+
+int star_row(const Pane& p) {
+    auto rows = p.screen();
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+        if (rows[r].find("* ") != std::string::npos && rows[r].find(" - ") != std::string::npos) return r + 1;
+    return -1;
+}
+
+TEST(EndToEnd, OpeningScreensFrameAndMenu) {
+    Pane p(e2e::program("kvr3"));
+    ASSERT_TRUE(p.wait_for("Kovrenta III v2.00"));
+    EXPECT_EQ(p.row(6), "                  \u2554" + std::string() + [] {
+        std::string s;
+        for (int i = 0; i < 43; ++i) s += "\u2550";
+        return s;
+    }() + "\u2557");
+    to_menu(p);
+    EXPECT_EQ(p.row(1).substr(0, 3), "\u2554");
+    EXPECT_NE(p.row(2).find("KOVRENTA III v2.00"), std::string::npos);
+    EXPECT_NE(p.row(25).find("\u2561F1=Help\u255E"), std::string::npos);
+    EXPECT_NE(p.row(25).find("\u2561X=Exit\u255E"), std::string::npos);
+    EXPECT_EQ(star_row(p), 6);
+    // The highlighted entry is bright.
+    std::string attrs = p.screen_with_attributes();
+    EXPECT_NE(attrs.find("\x1b[1m"), std::string::npos);
+}
+
+TEST(EndToEnd, ArrowsAndPageKeysMoveTheHighlight) {
+    Pane p(e2e::program("kvr3"));
+    to_menu(p);
+    struct Step {
+        const char* key;
+        int row;
+    } steps[] = {{"Down", 7}, {"Down", 8}, {"Up", 7}, {"NPage", 18}, {"Down", 6}, {"Up", 18}, {"PPage", 6}};
+    for (const Step& s : steps) {
+        p.keys(s.key);
+        bool ok = false;
+        for (int i = 0; i < 100 && !ok; ++i) {
+            ok = star_row(p) == s.row;
+            if (!ok) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_TRUE(ok) << s.key << " left the star on row " << star_row(p);
+    }
+}
+
+TEST(EndToEnd, HelpWindowOpensOnF1AndClosesOnEsc) {
+    Pane p(e2e::program("kvr3"));
+    to_menu(p);
+    p.keys("F1");
+    ASSERT_TRUE(p.wait_for(" HELP WINDOW "));
+    EXPECT_TRUE(p.wait_for(" ESC = Exit "));
+    EXPECT_NE(p.screen_with_attributes().find("\x1b[7m"), std::string::npos) << "help frame in reverse video";
+    p.keys("Escape");
+    ASSERT_TRUE(p.wait_for("A - Decimal-Binary-Hex-Octal Conversions"));
+    EXPECT_EQ(p.all().find("HELP WINDOW"), std::string::npos);
+}
+
+TEST(EndToEnd, QuadraticFormSolvesAndXComesBackToTheMenu) {
+    Pane p(e2e::program("kvr3"));
+    to_menu(p);
+    p.text("b");
+    ASSERT_TRUE(p.wait_for("Enter The A Value"));
+    EXPECT_NE(p.row(2).find("Quadratic Equations"), std::string::npos);
+    p.text("1");
+    p.keys("Enter");
+    p.text("-35");
+    p.keys("BSpace");  // Backspace removes the 5
+    p.keys("Down");
+    p.text("2");
+    ASSERT_TRUE(p.wait_for("x = 2.0000, and"));
+    EXPECT_TRUE(p.wait_for("x = 1.0000"));
+    EXPECT_TRUE(p.wait_for("REAL solutions."));
+    p.text("X");
+    ASSERT_TRUE(p.wait_for("M - Exit Kovrenta III"));
+    EXPECT_NE(p.row(2).find("Main Menu"), std::string::npos);
+    EXPECT_EQ(star_row(p), 7);
+}
+
+TEST(EndToEnd, XRestoresTheTerminalAndLeavesTheGoodbyeLine) {
+    Pane p(e2e::program("kvr3"));
+    to_menu(p);
+    p.text("X");
+    ASSERT_TRUE(p.wait_for("EXIT=0"));
+    std::string all = p.all();
+    EXPECT_NE(all.find("Goodbye and thank you for using Kovrenta III..."), std::string::npos);
+    EXPECT_LT(all.find("Goodbye"), all.find("EXIT=0"));
+    // The shell line after the program is on a fresh line of its own.
+    bool fresh = false;
+    for (auto& r : p.screen())
+        if (r.rfind("EXIT=0", 0) == 0) fresh = true;
+    EXPECT_TRUE(fresh);
+}
+
+TEST(EndToEnd, TermSignalInAFormRestoresTheTerminal) {
+    Pane p(e2e::program("kvr3"));
+    to_menu(p);
+    p.text("b");
+    ASSERT_TRUE(p.wait_for("Enter The A Value"));
+    int pid = p.program_pid();
+    ASSERT_GT(pid, 0);
+    kill(pid, SIGTERM);
+    ASSERT_TRUE(p.wait_for("EXIT=143"));
+    EXPECT_TRUE(p.wait_for("Enter The A Value"));  // final screen left visible
+}
+
+TEST(EndToEnd, SmallTerminalShowsAMessageAndRecovers) {
+    Pane p(e2e::program("kvr3"), 60, 20);
+    ASSERT_TRUE(p.wait_for("needs a terminal of at least 80 x 25"));
+    p.resize(80, 25);
+    ASSERT_TRUE(p.wait_for("Press Any Key To Continue"));
+}
+
+}  // namespace

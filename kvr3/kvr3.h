@@ -107,17 +107,17 @@ struct form_spec {
 };
 
 // Cursor to the current field's entry column plus the caret.
-void form_place_cursor(const form_spec& spec, const form_state& s);
+void form_place_cursor(const form_spec& form, const form_state& s);
 // The common loop's steps, also used by modules with a loop of their own.
-void form_field_reset(const form_spec& spec, form_state& s);
-void form_backspace(const form_spec& spec, form_state& s);
-void form_character(const form_spec& spec, form_state& s, int key);
+void form_field_reset(const form_spec& form, form_state& s);
+void form_backspace(const form_spec& form, form_state& s);
+void form_character(const form_spec& form, form_state& s, int key);
 // End of every pass: every 50th poll hides the cursor, redraws the clock and
 // shows the cursor again.
 void form_clock_tick(form_state& s);
 // The loop itself, after the module's set-up (help text, form set-up,
 // template, first refresh): runs until X and returns 0.
-int run_form(const form_spec& spec);
+int run_form(const form_spec& form);
 
 // ---- solver modules ----
 

@@ -127,21 +127,21 @@ void give_buffers(entry_field* page, int count, char (*storage)[40]) {
     }
 }
 
-void form_place_cursor(const form_spec& spec, const form_state& s) {
-    const entry_field& f = spec.page[s.field];
+void form_place_cursor(const form_spec& form, const form_state& s) {
+    const entry_field& f = form.page[s.field];
     con::gotoxy(at_column(f.entry_at) + s.caret, at_row(f.entry_at));
 }
 
-void form_field_reset(const form_spec& spec, form_state& s) {
+void form_field_reset(const form_spec& form, form_state& s) {
     s.caret = 0;
     s.point_seen = false;
     s.leading_zero = true;
     s.minus_allowed = true;
-    form_place_cursor(spec, s);
+    form_place_cursor(form, s);
 }
 
-void form_backspace(const form_spec& spec, form_state& s) {
-    entry_field& f = spec.page[s.field];
+void form_backspace(const form_spec& form, form_state& s) {
+    entry_field& f = form.page[s.field];
     s.caret -= 1;
     if (s.caret < 0) {
         warning_beep();
@@ -153,12 +153,12 @@ void form_backspace(const form_spec& spec, form_state& s) {
     }
     if (f.buffer[s.caret] == '.') s.point_seen = false;
     f.buffer[s.caret] = '\0';
-    spec.refresh();
-    form_place_cursor(spec, s);
+    form.refresh();
+    form_place_cursor(form, s);
 }
 
-void form_character(const form_spec& spec, form_state& s, int key) {
-    entry_field& f = spec.page[s.field];
+void form_character(const form_spec& form, form_state& s, int key) {
+    entry_field& f = form.page[s.field];
     if (key == '-' && !s.minus_allowed) {
         warning_beep();
         return;
@@ -169,11 +169,11 @@ void form_character(const form_spec& spec, form_state& s, int key) {
     }
     if (key == '0' && s.leading_zero) {
         std::strcpy(f.buffer, "0");
-        spec.refresh();
+        form.refresh();
         con::gotoxy(at_column(f.entry_at), at_row(f.entry_at));
         return;
     }
-    if (!acceptable(key, spec.allowed)) {
+    if (!acceptable(key, form.allowed)) {
         warning_beep();
         return;
     }
@@ -184,8 +184,8 @@ void form_character(const form_spec& spec, form_state& s, int key) {
         f.buffer[s.caret + 1] = '\0';
         s.caret += 1;
         if (key == '.') s.point_seen = true;
-        spec.refresh();
-        form_place_cursor(spec, s);
+        form.refresh();
+        form_place_cursor(form, s);
     } else {
         warning_beep();
     }
@@ -200,9 +200,9 @@ void form_clock_tick(form_state& s) {
     s.polls += 1;
 }
 
-int run_form(const form_spec& spec) {
+int run_form(const form_spec& form) {
     form_state s;
-    form_place_cursor(spec, s);
+    form_place_cursor(form, s);
     cursor_on();
     for (;;) {
         int k = rawio();
@@ -212,17 +212,17 @@ int run_form(const form_spec& spec) {
             case con::kF1: help(); break;
             case con::kEnter:
             case con::kDown:
-                s.field = s.field + 1 == spec.count ? 0 : s.field + 1;
-                form_field_reset(spec, s);
+                s.field = s.field + 1 == form.count ? 0 : s.field + 1;
+                form_field_reset(form, s);
                 break;
             case con::kUp:
-                s.field = s.field == 0 ? spec.count - 1 : s.field - 1;
-                form_field_reset(spec, s);
+                s.field = s.field == 0 ? form.count - 1 : s.field - 1;
+                form_field_reset(form, s);
                 break;
-            case con::kBackspace: form_backspace(spec, s); break;
+            case con::kBackspace: form_backspace(form, s); break;
             default:
-                if (spec.extra_key && spec.extra_key(k, s)) break;
-                form_character(spec, s, k);
+                if (form.extra_key && form.extra_key(k, s)) break;
+                form_character(form, s, k);
                 break;
         }
         form_clock_tick(s);

@@ -12,6 +12,7 @@ void ScriptedBackend::text(std::string_view s) {
 int ScriptedBackend::read_key(const Screen& screen, int wait_ms) {
     present(screen);
     ++polls;
+    if (on_poll) on_poll(screen);
     if (queue_.empty()) throw InputClosed{};
     int k = queue_.front();
     queue_.pop_front();

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 
@@ -32,6 +33,9 @@ public:
     bool interactive() const override { return false; }
     void finish(const Screen&) override { finished = true; }
     void notice(const char*) override { ++notices; }
+
+    // Called at every poll with the screen as it stands (for invariant checks).
+    std::function<void(const Screen&)> on_poll;
 
     // Virtual time of day in milliseconds since midnight (starts at 10:00:00).
     std::int64_t clock_ms = 10LL * 3600 * 1000;

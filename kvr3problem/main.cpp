@@ -1,12 +1,40 @@
-// The entry point of kvr3problem (its screens are not built yet).
+// The entry point of kvr3problem: options, then the utility on the console.
 #include "console/app.h"
-#include "console/console.h"
+#include "kvr3problem/kvr3problem.h"
 
 namespace {
 
-const char kHelp[] = "Usage: kvr3problem\n";
+const char kHelp[] =
+    "Usage: kvr3problem\n"
+    "\n"
+    "Prints practice sheets of mathematics problems, without answers: word\n"
+    "problems, number-base conversions, addition, subtraction and\n"
+    "multiplication drills, fractions, linear and quadratic equations, and a\n"
+    "table of sine, cosine and tangent over a range of angles (which can also\n"
+    "be shown on the screen). The drawn numbers start from the same point at\n"
+    "every start, so two runs chosen the same way print the same sheets.\n"
+    "\n"
+    "Keys: any key leaves the title and opening screens. In the menu a letter\n"
+    "chooses: A word problems, B base conversion, C addition, D subtraction,\n"
+    "E multiplication, F fractions, G linear equations, H quadratic equations,\n"
+    "I trigonometric table, T printer test lines, X exit (either case). The\n"
+    "table asks S (screen) or P (printer), then the minimum angle, maximum angle\n"
+    "and increment, each typed as a number and ended with Enter.\n"
+    "\n"
+    "Printer: every sheet is appended to the file named by the environment\n"
+    "variable KVR3_PRINTER, or to the file LPT1 in the working directory when\n"
+    "it is not set. A printer file that cannot be written is reported and the\n"
+    "program goes on.\n"
+    "\n"
+    "The program takes no arguments. Without a terminal it reads keys from\n"
+    "standard input (a line end is Enter), skips the pauses and prints its\n"
+    "final screen at the end.\n"
+    "\n"
+    "Exit status: 0 when left with X or when input ends; 106 when a value typed\n"
+    "for the table is not a number; 205 when it is too large for the program's\n"
+    "real type; 128 + N after signal N; 1 when the terminal cannot be used.\n";
 
-void body() {}
+void body() { kvr3problem::kvr3problem_main(); }
 
 }  // namespace
 

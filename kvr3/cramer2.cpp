@@ -1,4 +1,227 @@
-// Solver module (not built yet: returns to the menu at once).
+// Two-variable linear systems: a1x + b1y = c1 and a2x + b2y = c2 in six
+// fields, solved by Cramer's rule. The first page shows DET, DETx, DETy and
+// x, y after every accepted key; PgDn shows the determinants as matrices on a
+// second page, and PgUp brings the first page back exactly as it was.
+#include "kvr3/cramer2.h"
+
+#include <cstdio>
+
 #include "kvr3/kvr3.h"
 
-int cramer2() { return 0; }
+entry_field cramer2_page[6];
+std::uint8_t cramer2_video_buf[4000];
+
+namespace {
+
+constexpr int kFields = 6;
+constexpr const char* kAllowed = "-0123456789.";
+// The main window in screen coordinates, the area the determinant page covers.
+constexpr con::Rect kMainWindow{2, 4, 79, 24};
+
+char cramer2_buffers[kFields][40];
+
+struct field_layout {
+    const char* label;
+    int label_column, label_row, entry_column, entry_row, width;
+};
+
+const field_layout kCramer2Fields[kFields] = {
+    {"Enter The a1 Value", 5, 6, 25, 6, 4},
+    {"Enter The b1 Value", 5, 7, 25, 7, 4},
+    {"Enter The c1 Value", 5, 8, 25, 8, 4},
+    {"Enter The a2 Value", 45, 6, 65, 6, 4},
+    {"Enter The b2 Value", 45, 7, 65, 7, 4},
+    {"Enter The c2 Value", 45, 8, 65, 8, 4},
+};
+
+struct fixed_text {
+    int column, row;
+    const char* text;
+};
+
+const fixed_text kCramer2Template[] = {
+    {5, 2, "Given Two Equations In a1x + b1y = c1 AND  a2x + b2y = c2 :"},
+    {5, 4, "For The First Equation"},
+    {45, 4, "For The Second Equation"},
+    {5, 12, "DET  ="},
+    {5, 14, "DETx ="},
+    {5, 16, "DETy ="},
+    {45, 12, "x ="},
+    {45, 14, "y ="},
+    {5, 20, "Press PgDn To See The Determinants in Matrix Form"},
+};
+
+// The quotient texts of the determinant page; the values follow at column 61.
+const fixed_text kCramer2Quotients[] = {
+    {50, 7, "    DETx  "},
+    {50, 8, "x = \xC4\xC4\xC4\xC4 ="},
+    {50, 9, "    DET   "},
+    {50, 11, "    DETy  "},
+    {50, 12, "y = \xC4\xC4\xC4\xC4 ="},
+    {50, 13, "    DET   "},
+};
+
+// The coefficients as read from the fields and the three determinants.
+struct cramer2_values {
+    double a1 = 0, b1 = 0, c1 = 0, a2 = 0, b2 = 0, c2 = 0;
+    double det = 0, detx = 0, dety = 0;
+};
+
+// A field's number as "%lf" reads it; no number at all counts as 0.
+double field_value(const entry_field& f) {
+    double v = 0.0;
+    if (std::sscanf(f.buffer, "%lf", &v) != 1) v = 0.0;
+    return v;
+}
+
+// Reads the six fields and works out the determinants, each product and
+// difference in extended precision.
+cramer2_values compute_cramer2() {
+    cramer2_values v;
+    v.a1 = field_value(cramer2_page[0]);
+    v.b1 = field_value(cramer2_page[1]);
+    v.c1 = field_value(cramer2_page[2]);
+    v.a2 = field_value(cramer2_page[3]);
+    v.b2 = field_value(cramer2_page[4]);
+    v.c2 = field_value(cramer2_page[5]);
+    using ld = long double;
+    v.det = static_cast<double>(ld(v.a1) * v.b2 - ld(v.b1) * v.a2);
+    v.detx = static_cast<double>(ld(v.c1) * v.b2 - ld(v.b1) * v.c2);
+    v.dety = static_cast<double>(ld(v.a1) * v.c2 - ld(v.c1) * v.a2);
+    return v;
+}
+
+void write_at(int column, int row, const char* text) {
+    con::gotoxy(column, row);
+    con::cputs(text);
+}
+
+// A run of blanks at a place, then the value there with "%-12.2lf".
+void write_cleared(int column, int row, int blanks, double value) {
+    con::gotoxy(column, row);
+    con::cprintf("%*s", blanks, "");
+    con::gotoxy(column, row);
+    con::cprintf("%-12.2lf", value);
+}
+
+// The quotient of a determinant and DET, or "UNDEFINED" when DET is 0.
+void write_quotient(double numerator, double det) {
+    if (det == 0)
+        con::cputs("UNDEFINED");
+    else
+        con::cprintf("%-12.2lf", numerator / det);
+}
+
+// A run of blanks at a place, then the quotient there.
+void write_cleared_quotient(int column, int row, int blanks, double numerator, double det) {
+    con::gotoxy(column, row);
+    con::cprintf("%*s", blanks, "");
+    con::gotoxy(column, row);
+    write_quotient(numerator, det);
+}
+
+// One line of a 2 x 2 matrix: the opening and closing marks around two values.
+void write_matrix_line(int row, const char* open, double left, double right, const char* close) {
+    con::gotoxy(5, row);
+    con::cprintf("       %s %7.2lf %7.2lf %s", open, left, right, close);
+}
+
+// A matrix on three rows with its name on the middle one.
+void write_matrix(int top, const char* name, double a, double b, double c, double d) {
+    write_matrix_line(top, "\xDA", a, b, "\xBF");
+    con::gotoxy(5, top + 1);
+    con::cprintf("%s = \xB3                 \xB3", name);
+    write_matrix_line(top + 2, "\xC0", c, d, "\xD9");
+}
+
+bool cramer2_extra_key(int key, form_state& state);
+
+const form_spec kCramer2Form{cramer2_page, kFields, kAllowed, cramer2_refresh_fields, cramer2_extra_key};
+
+// PgDn shows the determinant page; on return the cursor goes back to the
+// caret of the current field, whose editing state is untouched.
+bool cramer2_extra_key(int key, form_state& state) {
+    if (key != con::kPgDn) return false;
+    cramer2_det_form();
+    form_place_cursor(kCramer2Form, state);
+    return true;
+}
+
+}  // namespace
+
+void initialize_cramer2_form() {
+    for (int i = 0; i < kFields; ++i) {
+        const field_layout& l = kCramer2Fields[i];
+        cramer2_page[i] = entry_field{at(l.label_column, l.label_row), at(l.entry_column, l.entry_row),
+                                      static_cast<std::int16_t>(l.width), nullptr, l.label};
+    }
+    give_buffers(cramer2_page, kFields, cramer2_buffers);
+}
+
+void draw_cramer2_template() {
+    con::clrscr();
+    do_page(cramer2_page, kFields);
+    for (const fixed_text& t : kCramer2Template) write_at(t.column, t.row, t.text);
+}
+
+void cramer2_refresh_fields() {
+    con::textattr(0x70);
+    for (const entry_field& f : cramer2_page) {
+        con::gotoxy(at_column(f.entry_at), at_row(f.entry_at));
+        con::cprintf("%-*s", f.width, f.buffer);
+    }
+    con::textattr(0x07);
+
+    const cramer2_values v = compute_cramer2();
+
+    write_cleared(12, 12, 16, v.det);
+    write_cleared(12, 14, 16, v.detx);
+    write_cleared(12, 16, 17, v.dety);
+
+    write_cleared_quotient(50, 12, 17, v.detx, v.det);
+    write_cleared_quotient(50, 14, 17, v.dety, v.det);
+}
+
+void cramer2_det_form() {
+    cursor_off();
+    const cramer2_values v = compute_cramer2();
+    con::gettext(kMainWindow.left, kMainWindow.top, kMainWindow.right, kMainWindow.bottom, cramer2_video_buf);
+    con::clrscr();
+
+    con::textattr(0x07);
+    write_matrix(3, "DET ", v.a1, v.b1, v.a2, v.b2);
+    write_matrix(7, "DETx", v.c1, v.b1, v.c2, v.b2);
+    write_matrix(11, "DETy", v.a1, v.c1, v.a2, v.c2);
+    for (const fixed_text& t : kCramer2Quotients) write_at(t.column, t.row, t.text);
+    con::gotoxy(61, 8);
+    write_quotient(v.detx, v.det);
+    con::gotoxy(61, 12);
+    write_quotient(v.dety, v.det);
+    write_at(5, 20, "Press PgUp To See The First Page");
+
+    for (;;) {
+        int k = rawio();
+        if (k == 0) {
+            update_clock();
+            cursor_off();
+        } else if (k == con::kF1) {
+            help();
+        } else if (k == con::kPgUp) {
+            con::puttext(kMainWindow.left, kMainWindow.top, kMainWindow.right, kMainWindow.bottom,
+                         cramer2_video_buf);
+            cursor_on();
+            return;
+        } else {
+            warning_beep();
+        }
+    }
+}
+
+int cramer2() {
+    help_text = cramer2_help;
+    activate_main_window();
+    initialize_cramer2_form();
+    draw_cramer2_template();
+    cramer2_refresh_fields();
+    return run_form(kCramer2Form);
+}

@@ -1,4 +1,244 @@
-// Solver module (not built yet: returns to the menu at once).
+// Three-variable linear systems: a1x + b1y + c1z = d1 and its two siblings in
+// twelve fields, solved by Cramer's rule. The first page shows DET, DETx,
+// DETy, DETz and x, y, z after every accepted key; PgDn shows the
+// determinants as matrices on a second page, and PgUp brings the first page
+// back exactly as it was.
+#include "kvr3/cramer3.h"
+
+#include <cstdio>
+
 #include "kvr3/kvr3.h"
 
-int cramer3() { return 0; }
+entry_field cramer3_page[12];
+std::uint8_t cramer3_video_buf[4000];
+
+namespace {
+
+constexpr int kFields = 12;
+constexpr const char* kAllowed = "-0123456789.";
+// The main window in screen coordinates, the area the determinant page covers.
+constexpr con::Rect kMainWindow{2, 4, 79, 24};
+
+char cramer3_buffers[kFields][40];
+
+struct field_layout {
+    const char* label;
+    int label_column, label_row, entry_column, entry_row, width;
+};
+
+// The four values of each equation, one column of fields per equation.
+const field_layout kCramer3Fields[kFields] = {
+    {"The a1 Value", 5, 6, 18, 6, 4},   {"The b1 Value", 5, 7, 18, 7, 4},
+    {"The c1 Value", 5, 8, 18, 8, 4},   {"The d1 Value", 5, 9, 18, 9, 4},
+    {"The a2 Value", 28, 6, 41, 6, 4},  {"The b2 Value", 28, 7, 41, 7, 4},
+    {"The c2 Value", 28, 8, 41, 8, 4},  {"The d2 Value", 28, 9, 41, 9, 4},
+    {"The a3 Value", 51, 6, 64, 6, 4},  {"The b3 Value", 51, 7, 64, 7, 4},
+    {"The c3 Value", 51, 8, 64, 8, 4},  {"The d3 Value", 51, 9, 64, 9, 4},
+};
+
+struct fixed_text {
+    int column, row;
+    const char* text;
+};
+
+const fixed_text kCramer3Template[] = {
+    {5, 2, "Given Three Equations fn(x) In anx + bny + bnz = d :"},
+    {5, 4, "First Equation f1(x)"},
+    {28, 4, "Second Equation f2(x)"},
+    {51, 4, "Third Equation f3(x)"},
+    {5, 12, "DET  ="},
+    {5, 14, "DETx ="},
+    {5, 16, "DETy ="},
+    {5, 18, "DETz ="},
+    {45, 12, "x ="},
+    {45, 14, "y ="},
+    {45, 16, "z ="},
+    {5, 20, "Press PgDn To See The Determinants in Matrix Form"},
+};
+
+// The quotient texts of the determinant page; the values follow at column 61.
+const fixed_text kCramer3Quotients[] = {
+    {50, 7, "    DETx  "},  {50, 8, "x = \xC4\xC4\xC4\xC4 ="},  {50, 9, "    DET   "},
+    {50, 11, "    DETy  "}, {50, 12, "y = \xC4\xC4\xC4\xC4 ="}, {50, 13, "    DET   "},
+    {50, 15, "    DETz  "}, {50, 16, "z = \xC4\xC4\xC4\xC4 ="}, {50, 17, "    DET   "},
+};
+
+// The coefficients as read from the fields and the four determinants.
+struct cramer3_values {
+    double a1 = 0, b1 = 0, c1 = 0, d1 = 0;
+    double a2 = 0, b2 = 0, c2 = 0, d2 = 0;
+    double a3 = 0, b3 = 0, c3 = 0, d3 = 0;
+    double det = 0, detx = 0, dety = 0, detz = 0;
+};
+
+// A field's number as "%lf" reads it; no number at all counts as 0.
+double field_value(const entry_field& f) {
+    double v = 0.0;
+    if (std::sscanf(f.buffer, "%lf", &v) != 1) v = 0.0;
+    return v;
+}
+
+// The determinant of the rows (x1, y1, z1), (x2, y2, z2), (x3, y3, z3): each
+// product formed left to right and the six terms taken in this order, in
+// extended precision.
+double det3(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
+            double z3) {
+    using ld = long double;
+    ld d = ld(x1) * y2 * z3 + ld(x2) * y3 * z1 + ld(x3) * y1 * z2 - ld(x1) * y3 * z2 -
+           ld(x2) * y1 * z3 - ld(x3) * y2 * z1;
+    return static_cast<double>(d);
+}
+
+// Reads the twelve fields and works out the determinants.
+cramer3_values compute_cramer3() {
+    cramer3_values v;
+    double* const slots[kFields] = {&v.a1, &v.b1, &v.c1, &v.d1, &v.a2, &v.b2,
+                                    &v.c2, &v.d2, &v.a3, &v.b3, &v.c3, &v.d3};
+    for (int i = 0; i < kFields; ++i) *slots[i] = field_value(cramer3_page[i]);
+    v.det = det3(v.a1, v.b1, v.c1, v.a2, v.b2, v.c2, v.a3, v.b3, v.c3);
+    v.detx = det3(v.d1, v.b1, v.c1, v.d2, v.b2, v.c2, v.d3, v.b3, v.c3);
+    v.dety = det3(v.a1, v.d1, v.c1, v.a2, v.d2, v.c2, v.a3, v.d3, v.c3);
+    v.detz = det3(v.a1, v.b1, v.d1, v.a2, v.b2, v.d2, v.a3, v.b3, v.d3);
+    return v;
+}
+
+void write_at(int column, int row, const char* text) {
+    con::gotoxy(column, row);
+    con::cputs(text);
+}
+
+// A run of blanks at a place, then the value there with "%-12.2lf".
+void write_cleared(int column, int row, int blanks, double value) {
+    con::gotoxy(column, row);
+    con::cprintf("%*s", blanks, "");
+    con::gotoxy(column, row);
+    con::cprintf("%-12.2lf", value);
+}
+
+// The quotient of a determinant and DET, or "UNDEFINED" when DET is 0.
+void write_quotient(double numerator, double det) {
+    if (det == 0)
+        con::cputs("UNDEFINED");
+    else
+        con::cprintf("%-12.2lf", numerator / det);
+}
+
+// A run of blanks at a place, then the quotient there.
+void write_cleared_quotient(int column, int row, int blanks, double numerator, double det) {
+    con::gotoxy(column, row);
+    con::cprintf("%*s", blanks, "");
+    con::gotoxy(column, row);
+    write_quotient(numerator, det);
+}
+
+// A 3 x 3 matrix on three rows, one row of values per line, with its name on
+// the middle one.
+void write_matrix(int top, const char* name, const double (&m)[3][3]) {
+    con::gotoxy(5, top);
+    con::cprintf("       \xDA %7.2lf %7.2lf %7.2lf \xBF", m[0][0], m[0][1], m[0][2]);
+    con::gotoxy(5, top + 1);
+    con::cprintf("%s = \xB3 %7.2lf %7.2lf %7.2lf \xB3", name, m[1][0], m[1][1], m[1][2]);
+    con::gotoxy(5, top + 2);
+    con::cprintf("       \xC0 %7.2lf %7.2lf %7.2lf \xD9", m[2][0], m[2][1], m[2][2]);
+}
+
+bool cramer3_extra_key(int key, form_state& state);
+
+const form_spec kCramer3Form{cramer3_page, kFields, kAllowed, cramer3_refresh_fields, cramer3_extra_key};
+
+// PgDn shows the determinant page; on return the cursor goes back to the
+// caret of the current field, whose editing state is untouched.
+bool cramer3_extra_key(int key, form_state& state) {
+    if (key != con::kPgDn) return false;
+    cramer3_det_form();
+    form_place_cursor(kCramer3Form, state);
+    return true;
+}
+
+}  // namespace
+
+void initialize_cramer3_form() {
+    for (int i = 0; i < kFields; ++i) {
+        const field_layout& l = kCramer3Fields[i];
+        cramer3_page[i] = entry_field{at(l.label_column, l.label_row), at(l.entry_column, l.entry_row),
+                                      static_cast<std::int16_t>(l.width), nullptr, l.label};
+    }
+    give_buffers(cramer3_page, kFields, cramer3_buffers);
+}
+
+void draw_cramer3_template() {
+    con::clrscr();
+    do_page(cramer3_page, kFields);
+    for (const fixed_text& t : kCramer3Template) write_at(t.column, t.row, t.text);
+}
+
+void cramer3_refresh_fields() {
+    con::textattr(0x70);
+    for (const entry_field& f : cramer3_page) {
+        con::gotoxy(at_column(f.entry_at), at_row(f.entry_at));
+        con::cprintf("%-*s", f.width, f.buffer);
+    }
+    con::textattr(0x07);
+
+    const cramer3_values v = compute_cramer3();
+
+    write_cleared(12, 12, 17, v.det);
+    write_cleared(12, 14, 17, v.detx);
+    write_cleared(12, 16, 18, v.dety);
+    write_cleared(12, 18, 19, v.detz);
+
+    write_cleared_quotient(50, 12, 19, v.detx, v.det);
+    write_cleared_quotient(50, 14, 20, v.dety, v.det);
+    write_cleared_quotient(50, 16, 20, v.detz, v.det);
+}
+
+void cramer3_det_form() {
+    cursor_off();
+    const cramer3_values v = compute_cramer3();
+    con::gettext(kMainWindow.left, kMainWindow.top, kMainWindow.right, kMainWindow.bottom, cramer3_video_buf);
+    con::clrscr();
+
+    con::textattr(0x07);
+    const double det[3][3] = {{v.a1, v.b1, v.c1}, {v.a2, v.b2, v.c2}, {v.a3, v.b3, v.c3}};
+    const double detx[3][3] = {{v.d1, v.b1, v.c1}, {v.d2, v.b2, v.c2}, {v.d3, v.b3, v.c3}};
+    const double dety[3][3] = {{v.a1, v.d1, v.c1}, {v.a2, v.d2, v.c2}, {v.a3, v.d3, v.c3}};
+    const double detz[3][3] = {{v.a1, v.b1, v.d1}, {v.a2, v.b2, v.d2}, {v.a3, v.b3, v.d3}};
+    write_matrix(3, "DET ", det);
+    write_matrix(7, "DETx", detx);
+    write_matrix(11, "DETy", dety);
+    write_matrix(15, "DETz", detz);
+    for (const fixed_text& t : kCramer3Quotients) write_at(t.column, t.row, t.text);
+    con::gotoxy(61, 8);
+    write_quotient(v.detx, v.det);
+    con::gotoxy(61, 12);
+    write_quotient(v.dety, v.det);
+    con::gotoxy(61, 16);
+    write_quotient(v.detz, v.det);
+    write_at(5, 20, "Press PgUp To See The First Page");
+
+    for (;;) {
+        int k = rawio();
+        if (k == 0) {
+            update_clock();
+            cursor_off();
+        } else if (k == con::kF1) {
+            help();
+        } else if (k == con::kPgUp) {
+            con::puttext(kMainWindow.left, kMainWindow.top, kMainWindow.right, kMainWindow.bottom,
+                         cramer3_video_buf);
+            cursor_on();
+            return;
+        } else {
+            warning_beep();
+        }
+    }
+}
+
+int cramer3() {
+    help_text = cramer3_help;
+    activate_main_window();
+    initialize_cramer3_form();
+    draw_cramer3_template();
+    cramer3_refresh_fields();
+    return run_form(kCramer3Form);
+}

@@ -1,4 +1,164 @@
-// Solver module (not built yet: returns to the menu at once).
-#include "kvr3/kvr3.h"
+// Word problems: one of two stored problems filled with drawn numbers, three
+// answer fields, and after every change a line under each question telling
+// whether the correct answer is lower than, higher than or equal to the
+// number typed.
+#include "kvr3/wordp.h"
 
-int wordp() { return 0; }
+#include <cstdio>
+
+entry_field wordp_page[3];
+
+const char* const prob[2] = {
+    "\r\n Word Problems\n\n\r"
+    " John and Susan both had     cents apiece to spend. While on their way to\r\n"
+    " a store, John found     cents. At the store, John purchased some fruit that\r\n"
+    " cost     cents and Susan purchased     cents worth of candy.\r\n"
+    "\r\n\r\n\r\n\r\n\r\n"
+    " How much did they have (together) when they went into the store ?\r\n"
+    "\r\n"
+    " How much did John have when he left the store ?\r\n"
+    "\r\n"
+    " How much did Susan have when she left the store ?\r\n"
+    "\r\n",
+    "\r\n Word Problems\n\n\r"
+    " Bill lives on a farm that has a large apple tree. Bill picked    apples\r\n"
+    " from the tree and put them all in a basket. Fred, Bill's best friend\r\n"
+    " came by and Bill gave Fred    apples and also had two to eat. Later,\r\n"
+    " Stanley, a friend of Bill's family stopped by after work and saw the\r\n"
+    " basket of delicious apples. He asked for some and Bill's mother gave\r\n"
+    " Stanley    apples and put them in a bag for him.\r\n"
+    "\r\n\r\n"
+    " How many apples total did Bill give Fred (remember: he ate 2) ?\r\n"
+    "\r\n"
+    " If Stan never came by, how many apples would there be ?\r\n"
+    "\r\n"
+    " How many apples are left in the basket ?\r\n",
+};
+
+std::int16_t prob_num = 0;
+std::int16_t p1v1 = 0, p1v2 = 0, p1v3 = 0, p1v4 = 0;
+std::int16_t p2v1 = 0, p2v2 = 0, p2v3 = 0;
+std::int16_t answers[3] = {0, 0, 0};
+
+namespace {
+
+char wordp_buffers[3][40];
+
+struct field_layout {
+    int label_column, label_row, entry_column, entry_row, width;
+};
+
+const field_layout kWordpFields[3] = {
+    {5, 5, 5, 13, 6},
+    {5, 6, 5, 15, 6},
+    {5, 7, 5, 17, 6},
+};
+
+// Where a problem's numbers go and how wide they are written.
+struct number_slot {
+    const std::int16_t* value;
+    int column, row;
+};
+
+const number_slot kProblem0Slots[] = {{&p1v1, 26, 4}, {&p1v2, 22, 5}, {&p1v3, 7, 6}, {&p1v4, 37, 6}};
+const number_slot kProblem1Slots[] = {{&p2v1, 64, 4}, {&p2v2, 29, 6}, {&p2v3, 10, 9}};
+
+std::int16_t draw_below(int limit) { return static_cast<std::int16_t>(con::random_next() % limit); }
+
+// The number typed into a field; no number counts as 0. Up to six digits
+// fit, so the whole number is kept and compared as typed (no 16-bit wrap:
+// 65596 must not pass for 60).
+int typed_number(const entry_field& f) {
+    int v = 0;
+    if (std::sscanf(f.buffer, "%d", &v) != 1) v = 0;
+    return v;
+}
+
+}  // namespace
+
+void set_wordp_answers() {
+    if (prob_num == 0) {
+        answers[0] = static_cast<std::int16_t>(2 * p1v1 + p1v2);
+        answers[1] = static_cast<std::int16_t>(p1v1 + p1v2 - p1v3);
+        answers[2] = static_cast<std::int16_t>(p1v1 - p1v4);
+    } else {
+        answers[0] = static_cast<std::int16_t>(p2v2 + 2);
+        answers[1] = static_cast<std::int16_t>(p2v1 - p2v2 - 2);
+        answers[2] = static_cast<std::int16_t>(p2v1 - p2v2 - 2 - p2v3);
+    }
+}
+
+void initialize_wordp_form() {
+    for (int i = 0; i < 3; ++i) {
+        const field_layout& l = kWordpFields[i];
+        wordp_page[i] = entry_field{at(l.label_column, l.label_row), at(l.entry_column, l.entry_row),
+                                    static_cast<std::int16_t>(l.width), nullptr, ""};
+    }
+    give_buffers(wordp_page, 3, wordp_buffers);
+
+    // Both problems' numbers are drawn on every start, in this order, so the
+    // generator moves by the same steps whichever problem is shown.
+    p1v1 = static_cast<std::int16_t>(draw_below(998) + 1);
+    p1v2 = static_cast<std::int16_t>(draw_below(998) + 1);
+    p1v3 = draw_below(p1v1 + p1v2);
+    p1v4 = draw_below(p1v1);
+    p2v1 = static_cast<std::int16_t>(draw_below(90) + 8);
+    p2v2 = draw_below(p2v1 - 4);
+    p2v3 = draw_below(p2v1 - p2v2 - 2);
+    set_wordp_answers();
+}
+
+void draw_wordp_template() {
+    con::clrscr();
+    do_page(wordp_page, 3);
+    con::textattr(0x07);
+    con::gotoxy(1, 1);
+    con::cputs(prob[prob_num]);
+    if (prob_num == 0) {
+        for (const number_slot& s : kProblem0Slots) {
+            con::gotoxy(s.column, s.row);
+            con::cprintf("%3d", *s.value);
+        }
+    } else {
+        for (const number_slot& s : kProblem1Slots) {
+            con::gotoxy(s.column, s.row);
+            con::cprintf("%2d", *s.value);
+        }
+    }
+}
+
+void wordp_refresh_fields() {
+    int typed[3] = {0, 0, 0};
+
+    con::textattr(0x70);
+    for (const entry_field& f : wordp_page) {
+        con::gotoxy(at_column(f.entry_at), at_row(f.entry_at));
+        con::cprintf("%-*s", f.width, f.buffer);
+    }
+    con::textattr(0x07);
+
+    for (int k = 0; k < 3; ++k) typed[k] = typed_number(wordp_page[k]);
+
+    for (int k = 0; k < 3; ++k) {
+        con::gotoxy(20, 13 + 2 * k);
+        con::cputs("The correct answer is");
+        if (typed[k] > answers[k])
+            con::cputs(" LOWER THAN ");
+        else if (typed[k] < answers[k])
+            con::cputs(" HIGHER THAN ");
+        else
+            con::cputs(" EXACTLY EQUAL TO ");
+        con::cprintf("%d", typed[k]);
+        con::clreol();
+    }
+}
+
+int wordp() {
+    activate_main_window();
+    help_text = wordp_help;
+    prob_num = static_cast<std::int16_t>(con::random_next() % 2);
+    initialize_wordp_form();
+    draw_wordp_template();
+    wordp_refresh_fields();
+    return run_form(form_spec{wordp_page, 3, "0123456789", wordp_refresh_fields, nullptr});
+}

@@ -297,9 +297,17 @@ std::int64_t TerminalBackend::ticks_ms() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// Kept for the end, and shown at once below the 80 x 25 screen when the
+// terminal has a row to spare.
 void TerminalBackend::notice(const char* text) {
     s_->notice += text;
     s_->notice += '\n';
+    if (!s_->ended && LINES > kRows) {
+        mvwaddnstr(stdscr, kRows, 0, text, COLS);
+        wclrtoeol(stdscr);
+        wnoutrefresh(stdscr);
+        doupdate();
+    }
 }
 
 void TerminalBackend::finish(const Screen& screen) {

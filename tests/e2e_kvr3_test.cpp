@@ -126,4 +126,55 @@ TEST(EndToEnd, SmallTerminalShowsAMessageAndRecovers) {
     ASSERT_TRUE(p.wait_for("Press Any Key To Continue"));
 }
 
+TEST(EndToEnd, HangUpInTheHelpWindowEndsPromptly) {
+    Pane p(e2e::program("kvr3"));
+    to_menu(p);
+    p.keys("F1");
+    ASSERT_TRUE(p.wait_for(" HELP WINDOW "));
+    int pid = p.program_pid();
+    ASSERT_GT(pid, 0);
+    kill(pid, SIGHUP);
+    ASSERT_TRUE(p.wait_for("EXIT=129", 2000));
+}
+
+// Rows with the clock blanked, for comparing screens taken at other times.
+std::vector<std::string> without_clock(std::vector<std::string> rows) {
+    if (rows.size() > 1) rows[1] = rows[1].substr(0, 70);
+    return rows;
+}
+
+TEST(EndToEnd, ResizingSmallerAndBackRestoresTheScreen) {
+    Pane p(e2e::program("kvr3"));
+    to_menu(p);
+    p.keys("Down");
+    ASSERT_TRUE(p.wait_for("  * B - Quadratic"));
+    auto before = without_clock(p.screen());
+    p.resize(60, 20);
+    ASSERT_TRUE(p.wait_for("needs a terminal of at least 80 x 25"));
+    p.resize(80, 25);
+    ASSERT_TRUE(p.wait_for("  * B - Quadratic"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(without_clock(p.screen()), before);
+}
+
+TEST(EndToEnd, PipedInputEndsTheProgramAtItsEnd) {
+    std::string out = e2e::run("printf '  b1\\n-3\\n2' | timeout 5 " + e2e::program("kvr3") + "; echo \"EXIT=$?\"");
+    EXPECT_NE(out.find("x = 2.0000, and"), std::string::npos) << out;
+    EXPECT_NE(out.find("EXIT=0"), std::string::npos) << out;
+}
+
+TEST(EndToEnd, HelpAndVersionOptions) {
+    std::string help = e2e::run(e2e::program("kvr3") + " --help; echo \"EXIT=$?\"");
+    EXPECT_NE(help.find("Usage: kvr3"), std::string::npos);
+    EXPECT_NE(help.find("EXIT=0"), std::string::npos);
+    std::string version = e2e::run(e2e::program("kvr3") + " --version");
+    EXPECT_EQ(version, "kvr3 2.00\n");
+}
+
+TEST(EndToEnd, UnknownTerminalTypeGetsAClearMessage) {
+    Pane p(e2e::program("kvr3"), 80, 25, "TERM=no-such-terminal");
+    ASSERT_TRUE(p.wait_for("EXIT=1"));
+    EXPECT_TRUE(p.wait_for("unknown terminal type \"no-such-terminal\""));
+}
+
 }  // namespace

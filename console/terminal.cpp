@@ -29,6 +29,7 @@ namespace con {
 struct TerminalBackend::State {
     SCREEN* term = nullptr;
     std::FILE* out = nullptr;
+    std::FILE* in = nullptr;
     bool utf8 = false;
     bool too_small = false;
     bool ended = false;
@@ -135,7 +136,8 @@ void show_too_small(TerminalBackend::State& st) {
 
 }  // namespace
 
-std::unique_ptr<TerminalBackend> TerminalBackend::open(const char* program, std::string* error) {
+std::unique_ptr<TerminalBackend> TerminalBackend::open(const char* program, std::string* error, std::FILE* out,
+                                                      std::FILE* in) {
     std::unique_ptr<TerminalBackend> b(new TerminalBackend());
     b->s_ = std::make_unique<State>();
     State& st = *b->s_;
@@ -144,9 +146,10 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(const char* program, std:
         *error = std::string(program) + ": the terminal type is not set (TERM is empty); try TERM=xterm-256color";
         return nullptr;
     }
-    if (tcgetattr(STDIN_FILENO, &st.saved) == 0) st.have_saved = true;
-    st.out = stdout;
-    st.term = newterm(term, st.out, stdin);
+    st.in = in;
+    if (tcgetattr(fileno(in), &st.saved) == 0) st.have_saved = true;
+    st.out = out;
+    st.term = newterm(term, st.out, in);
     if (!st.term) {
         *error = std::string(program) + ": unknown terminal type \"" + term + "\"; try TERM=xterm-256color";
         return nullptr;
@@ -236,7 +239,7 @@ int TerminalBackend::read_key(const Screen& screen, int wait_ms) {
         auto spent = std::chrono::steady_clock::now() - start;
         static int quick_failures = 0;
         if (spent < std::chrono::milliseconds(slice / 4) && pending_signal() == 0) {
-            if (++quick_failures > 50 || isatty(STDIN_FILENO) == 0) throw InputClosed{};
+            if (++quick_failures > 50 || isatty(fileno(st.in)) == 0) throw InputClosed{};
             if (quick_failures > 3) std::this_thread::sleep_for(std::chrono::milliseconds(slice));
         } else {
             quick_failures = 0;
@@ -317,7 +320,7 @@ void TerminalBackend::finish(const Screen& screen) {
     curs_set(1);
     endwin();
     std::fflush(st.out);
-    if (st.have_saved) tcsetattr(STDIN_FILENO, TCSADRAIN, &st.saved);
+    if (st.have_saved) tcsetattr(fileno(st.in), TCSADRAIN, &st.saved);
     // The final screen stays visible on the normal screen, the prompt below it.
     std::string text = screen_dump(screen, !st.utf8);
     std::fwrite(text.data(), 1, text.size(), st.out);

@@ -1,6 +1,7 @@
 // The back end for a real terminal, through ncursesw. Nothing else in the
 // project includes curses.
 #pragma once
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -10,8 +11,10 @@ namespace con {
 
 class TerminalBackend : public Backend {
 public:
-    // Starts full-screen mode; on failure returns null and sets *error.
-    static std::unique_ptr<TerminalBackend> open(const char* program, std::string* error);
+    // Starts full-screen mode on the given terminal streams; on failure
+    // returns null and sets *error.
+    static std::unique_ptr<TerminalBackend> open(const char* program, std::string* error, std::FILE* out = stdout,
+                                                 std::FILE* in = stdin);
     ~TerminalBackend() override;
 
     void present(const Screen& screen) override;

@@ -1,0 +1,398 @@
+// The three-variable Cramer module: the first page's template and results,
+// the determinant page, and the keys that move between the pages and the
+// help window without disturbing the form.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kvr3/cramer3.h"
+#include "kvr3/kvr3.h"
+#include "tests/harness.h"
+
+namespace {
+
+using namespace con;
+
+// Screen cells of the entry boxes: main-window columns 18, 41 and 64 (one
+// column of fields per equation), rows 6 to 9.
+constexpr int kEntryColumns[3] = {19, 42, 65};
+constexpr int kFirstRow = 9;
+
+const std::string kBar = "\u2502";                      // │
+const std::string kRule = "\u2500\u2500\u2500\u2500";  // ────
+
+std::string blanks(std::size_t n) { return std::string(n, ' '); }
+
+// The number of screen cells a UTF-8 text takes.
+std::size_t cells_of(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char ch : s)
+        if ((ch & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// Text left-aligned in n cells.
+std::string pad(const std::string& s, std::size_t n) {
+    std::size_t w = cells_of(s);
+    return s + blanks(n > w ? n - w : 0);
+}
+
+// Queues the twelve coefficients, each followed by Enter, so the caret ends
+// back on field 1.
+void type_values(Harness& h, const std::vector<const char*>& values) {
+    for (const char* v : values) {
+        h.keys.text(v);
+        h.keys.key(kEnter);
+    }
+}
+
+// A result row of the first page as it should read.
+std::string det_row(const char* name, const std::string& det, const std::string& quotient_name = "",
+                    const std::string& quotient = "") {
+    std::string row = blanks(4) + name + " = " + det;
+    if (quotient_name.empty()) return row;
+    return pad(row, 44) + quotient_name + " =  " + quotient;
+}
+
+// A matrix line of the determinant page from main-window column 5: the
+// opening mark (or the name on the middle line), three values, the closing mark.
+std::string matrix_line(const std::string& head, const char* open, const char* v1, const char* v2, const char* v3,
+                        const char* close) {
+    return head + open + " " + v1 + " " + v2 + " " + v3 + " " + close;
+}
+std::string top(const char* v1, const char* v2, const char* v3) {
+    return matrix_line(blanks(11), "\u250C", v1, v2, v3, "\u2510");
+}
+std::string mid(const char* name, const char* v1, const char* v2, const char* v3) {
+    return matrix_line(blanks(4) + name + " = ", kBar.c_str(), v1, v2, v3, kBar.c_str());
+}
+std::string bottom(const char* v1, const char* v2, const char* v3) {
+    return matrix_line(blanks(11), "\u2514", v1, v2, v3, "\u2518");
+}
+
+// Every row with its attributes, for comparing whole screens.
+std::vector<std::string> snapshot(const Harness& h) {
+    std::vector<std::string> rows;
+    for (int r = 1; r <= 25; ++r) rows.push_back(h.row(r) + "|" + h.screen().row_attrs(r));
+    return rows;
+}
+
+// The frame around the main window: top border, head separator, bottom
+// border and the side borders.
+void expect_frame_intact(const Harness& h) {
+    std::string double_rule;
+    for (int i = 0; i < 78; ++i) double_rule += "\u2550";
+    EXPECT_EQ(h.cells(1, 1, 1), "\u2554");
+    EXPECT_EQ(h.cells(1, 80, 80), "\u2557");
+    EXPECT_EQ(h.cells(1, 69, 69), "\u2566");
+    EXPECT_EQ(h.cells(3, 1, 2), "\u255F\u2500");
+    EXPECT_EQ(h.cells(3, 79, 80), "\u2500\u2562");
+    EXPECT_EQ(h.cells(25, 1, 1) + h.cells(25, 80, 80), "\u255A\u255D");
+    EXPECT_EQ(h.cells(25, 2, 79), double_rule);
+    for (int r = 4; r <= 24; ++r) EXPECT_EQ(h.cells(r, 1, 1) + h.cells(r, 80, 80), "\u2551\u2551") << r;
+}
+
+const std::vector<const char*> kExample = {"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2"};
+
+TEST(Cramer3, FreshFormShowsTemplateZerosAndUndefined) {
+    Harness h;
+    paint_borders();
+    EXPECT_EQ(h.run([] { cramer3(); }), -2);
+    EXPECT_EQ(h.main_row(2), "    Given Three Equations fn(x) In anx + bny + bnz = d :");
+    EXPECT_EQ(h.main_row(4), "    First Equation f1(x)   Second Equation f2(x)  Third Equation f3(x)");
+    const char* names[4] = {"a", "b", "c", "d"};
+    for (int i = 0; i < 4; ++i) {
+        const std::string n = names[i];
+        EXPECT_EQ(h.main_row(6 + i), "    The " + n + "1 Value" + blanks(11) + "The " + n + "2 Value" + blanks(11) +
+                                         "The " + n + "3 Value");
+        for (int entry : kEntryColumns) {
+            EXPECT_EQ(h.cells(kFirstRow + i, entry, entry + 3), "    ");
+            for (int c = entry; c < entry + 4; ++c) EXPECT_EQ(h.attr(c, kFirstRow + i), 0x70);
+            EXPECT_EQ(h.attr(entry + 4, kFirstRow + i), 0x07);
+            EXPECT_EQ(h.attr(entry - 1, kFirstRow + i), 0x07);
+        }
+    }
+    EXPECT_EQ(h.main_row(12), det_row("DET ", "0.00", "x", "UNDEFINED"));
+    EXPECT_EQ(h.main_row(14), det_row("DETx", "0.00", "y", "UNDEFINED"));
+    EXPECT_EQ(h.main_row(16), det_row("DETy", "0.00", "z", "UNDEFINED"));
+    EXPECT_EQ(h.main_row(18), det_row("DETz", "0.00"));
+    EXPECT_EQ(h.main_row(20), "    Press PgDn To See The Determinants in Matrix Form");
+    for (int r : {1, 3, 5, 10, 11, 13, 15, 17, 19, 21}) EXPECT_EQ(h.main_row(r), "") << r;
+    EXPECT_EQ(h.screen().cursor_column(), kEntryColumns[0]);
+    EXPECT_EQ(h.screen().cursor_row(), kFirstRow);
+    EXPECT_TRUE(h.screen().cursor_visible());
+    EXPECT_EQ(help_text, cramer3_help);
+    EXPECT_EQ(h.keys.beeps, 0);
+}
+
+struct SolveCase {
+    const char* name;
+    std::vector<const char*> values;  // a1, b1, c1, d1, a2, ..., d3 as typed
+    const char *det, *detx, *dety, *detz, *x, *y, *z;
+};
+
+const SolveCase kSolveCases[] = {
+    {"worked_example", kExample, "7.00", "7.00", "14.00", "21.00", "1.00", "2.00", "3.00"},
+    {"two_equal_equations", {"1", "1", "1", "6", "1", "1", "1", "6", "1", "2", "-1", "2"}, "0.00", "0.00", "0.00",
+     "0.00", "UNDEFINED", "UNDEFINED", "UNDEFINED"},
+    {"inconsistent", {"1", "1", "1", "6", "1", "1", "1", "7", "1", "2", "-1", "2"}, "0.00", "3.00", "-2.00", "-1.00",
+     "UNDEFINED", "UNDEFINED", "UNDEFINED"},
+    {"minus_and_point_alone_count_as_zero", {"2", "-", ".", "4", "-.", "4", "", "8", "", "", "1", "3"}, "8.00", "16.00",
+     "16.00", "24.00", "2.00", "2.00", "3.00"},
+    {"fractions", {".5", "", "", "1", "", ".25", "", "1", "", "", "-2", "1"}, "-0.25", "-0.50", "-1.00", "0.12",
+     "2.00", "4.00", "-0.50"},
+    {"widest_determinants", {"9999", "-999", "9999", "9999", "-999", "9999", "9999", "9999", "9999", "9999", "-999",
+                             "9999"},
+     "-2298043119996.00", "-1209439083996.00", "-1209439083996.00", "-1209439083996.00", "0.53", "0.53", "0.53"},
+};
+
+class Cramer3Solve : public ::testing::TestWithParam<SolveCase> {};
+
+TEST_P(Cramer3Solve, ShowsDeterminantsAndSolution) {
+    const SolveCase& c = GetParam();
+    Harness h;
+    paint_borders();
+    type_values(h, c.values);
+    h.run([] { cramer3(); });
+    EXPECT_EQ(h.main_row(12), det_row("DET ", c.det, "x", c.x));
+    EXPECT_EQ(h.main_row(14), det_row("DETx", c.detx, "y", c.y));
+    EXPECT_EQ(h.main_row(16), det_row("DETy", c.dety, "z", c.z));
+    EXPECT_EQ(h.main_row(18), det_row("DETz", c.detz));
+    EXPECT_EQ(h.keys.beeps, 0);
+    expect_frame_intact(h);
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, Cramer3Solve, ::testing::ValuesIn(kSolveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Cramer3, NarrowerResultsLeaveNothingOfWiderOnes) {
+    Harness h;
+    paint_borders();
+    type_values(h, kSolveCases[5].values);
+    type_values(h, kExample);
+    h.run([] { cramer3(); });
+    EXPECT_EQ(h.main_row(12), det_row("DET ", "7.00", "x", "1.00"));
+    EXPECT_EQ(h.main_row(14), det_row("DETx", "7.00", "y", "2.00"));
+    EXPECT_EQ(h.main_row(16), det_row("DETy", "14.00", "z", "3.00"));
+    EXPECT_EQ(h.main_row(18), det_row("DETz", "21.00"));
+}
+
+TEST(Cramer3, NearlySingularSystemsKeepTheFrame) {
+    // DET is not exactly 0 in binary arithmetic, so the quotients are huge
+    // and written in full on both pages.
+    const std::vector<const char*> values = {".001", ".1", "", "9999", ".03", "3", "", "-999", "", "", "1", "9999"};
+    Harness h;
+    paint_borders();
+    type_values(h, values);
+    h.run([] { cramer3(); });
+    expect_frame_intact(h);
+    Harness g;
+    paint_borders();
+    type_values(g, values);
+    g.keys.key(kPgDn);
+    g.run([] { cramer3(); });
+    expect_frame_intact(g);
+}
+
+TEST(Cramer3, FieldsHoldFourCharactersAndMoveInPageOrder) {
+    for (int downs = 0; downs <= 12; ++downs) {
+        Harness h;
+        for (int i = 0; i < downs; ++i) h.keys.key(i % 2 ? kDown : kEnter);
+        h.run([] { cramer3(); });
+        const int field = downs % 12;
+        EXPECT_EQ(h.screen().cursor_column(), kEntryColumns[field / 4]) << downs;
+        EXPECT_EQ(h.screen().cursor_row(), kFirstRow + field % 4) << downs;
+    }
+    Harness up;
+    up.keys.keys({kUp});
+    up.run([] { cramer3(); });
+    EXPECT_EQ(up.screen().cursor_column(), kEntryColumns[2]);
+    EXPECT_EQ(up.screen().cursor_row(), kFirstRow + 3);
+
+    // d3 = -13.4 cannot be typed in full; PgUp and x are refused.
+    Harness h;
+    paint_borders();
+    h.keys.keys({kUp, '-', '1', '3', '.', '4', kPgUp, 'x'});
+    h.run([] { cramer3(); });
+    EXPECT_STREQ(cramer3_page[11].buffer, "-13.");
+    EXPECT_EQ(h.cells(kFirstRow + 3, kEntryColumns[2], kEntryColumns[2] + 3), "-13.");
+    EXPECT_EQ(h.keys.beeps, 3);
+    EXPECT_EQ(h.screen().cursor_column(), kEntryColumns[2] + 4);
+}
+
+TEST(Cramer3, XLeavesAndTheNextVisitStartsEmpty) {
+    Harness h;
+    paint_borders();
+    h.keys.keys({'5', kEnter, '7', 'X'});
+    int first = -1;
+    EXPECT_EQ(h.run([&] { first = cramer3(); }), -1);
+    EXPECT_EQ(first, 0);
+    EXPECT_FALSE(h.screen().cursor_visible());
+    h.run([] { cramer3(); });
+    for (int i = 0; i < 12; ++i) EXPECT_STREQ(cramer3_page[i].buffer, "") << i;
+    EXPECT_EQ(h.main_row(12), det_row("DET ", "0.00", "x", "UNDEFINED"));
+}
+
+TEST(Cramer3, HelpShowsTheTextAndEscRestoresTheForm) {
+    Harness h;
+    paint_borders();
+    h.keys.keys({'3', kEnter, '-', '4'});
+    h.run([] { cramer3(); });
+    const auto before = snapshot(h);
+
+    Harness g;
+    paint_borders();
+    g.keys.keys({'3', kEnter, '-', '4', kF1, 'X', '1'});
+    g.run([] { cramer3(); });
+    EXPECT_EQ(g.row(5), "\u2551\u2551" + pad(" Three Variable Linear Equations -", 76) + "\u2551\u2551");
+    EXPECT_EQ(g.cells(21, 3, 78), pad(" to see the first screen. To exit to the main menu, enter the letter \"X\"", 76));
+    EXPECT_EQ(g.cells(22, 3, 78), pad(" at any time, in any field.", 76));
+    EXPECT_EQ(g.cells(23, 3, 78), blanks(76));
+    EXPECT_EQ(g.keys.beeps, 2);
+    EXPECT_FALSE(g.screen().cursor_visible());
+
+    Harness e;
+    paint_borders();
+    e.keys.keys({'3', kEnter, '-', '4', kF1, kEsc});
+    e.run([] { cramer3(); });
+    EXPECT_EQ(snapshot(e), before);
+    EXPECT_EQ(e.screen().cursor_column(), kEntryColumns[0] + 2);
+    EXPECT_EQ(e.screen().cursor_row(), kFirstRow + 1);
+}
+
+TEST(Cramer3DetPage, ShowsTheMatricesAndQuotients) {
+    Harness h;
+    paint_borders();
+    type_values(h, kExample);
+    h.keys.key(kPgDn);
+    h.run([] { cramer3(); });
+    EXPECT_EQ(h.main_row(3), top("   1.00", "   1.00", "   1.00"));
+    EXPECT_EQ(h.main_row(4), mid("DET ", "   2.00", "  -1.00", "   1.00"));
+    EXPECT_EQ(h.main_row(5), bottom("   1.00", "   2.00", "  -1.00"));
+    EXPECT_EQ(h.main_row(7), pad(top("   6.00", "   1.00", "   1.00"), 49) + "    DETx");
+    EXPECT_EQ(h.main_row(8), pad(mid("DETx", "   3.00", "  -1.00", "   1.00"), 49) + "x = " + kRule + " = 1.00");
+    EXPECT_EQ(h.main_row(9), pad(bottom("   2.00", "   2.00", "  -1.00"), 49) + "    DET");
+    EXPECT_EQ(h.main_row(11), pad(top("   1.00", "   6.00", "   1.00"), 49) + "    DETy");
+    EXPECT_EQ(h.main_row(12), pad(mid("DETy", "   2.00", "   3.00", "   1.00"), 49) + "y = " + kRule + " = 2.00");
+    EXPECT_EQ(h.main_row(13), pad(bottom("   1.00", "   2.00", "  -1.00"), 49) + "    DET");
+    EXPECT_EQ(h.main_row(15), pad(top("   1.00", "   1.00", "   6.00"), 49) + "    DETz");
+    EXPECT_EQ(h.main_row(16), pad(mid("DETz", "   2.00", "  -1.00", "   3.00"), 49) + "z = " + kRule + " = 3.00");
+    EXPECT_EQ(h.main_row(17), pad(bottom("   1.00", "   2.00", "   2.00"), 49) + "    DET");
+    EXPECT_EQ(h.main_row(20), "    Press PgUp To See The First Page");
+    for (int r : {1, 2, 6, 10, 14, 18, 19, 21}) EXPECT_EQ(h.main_row(r), "") << r;
+    for (int c = 2; c <= 79; ++c) EXPECT_EQ(h.attr(c, 19), 0x07) << c;
+    EXPECT_FALSE(h.screen().cursor_visible());
+    expect_frame_intact(h);
+}
+
+TEST(Cramer3DetPage, SingularSystemAndWidestCoefficients) {
+    Harness h;
+    paint_borders();
+    type_values(h, kSolveCases[5].values);
+    h.keys.key(kPgDn);
+    h.run([] { cramer3(); });
+    // Every matrix line keeps its 34 cells with the widest coefficients.
+    EXPECT_EQ(h.main_row(3), top("9999.00", "-999.00", "9999.00"));
+    EXPECT_EQ(h.main_row(4), mid("DET ", "-999.00", "9999.00", "9999.00"));
+    EXPECT_EQ(h.main_row(5), bottom("9999.00", "9999.00", "-999.00"));
+    EXPECT_EQ(h.main_row(16), pad(mid("DETz", "-999.00", "9999.00", "9999.00"), 49) + "z = " + kRule + " = 0.53");
+    expect_frame_intact(h);
+
+    Harness g;
+    paint_borders();
+    type_values(g, kSolveCases[1].values);
+    g.keys.key(kPgDn);
+    g.run([] { cramer3(); });
+    EXPECT_EQ(g.main_row(8), pad(mid("DETx", "   6.00", "   1.00", "   1.00"), 49) + "x = " + kRule + " = UNDEFINED");
+    EXPECT_EQ(g.main_row(12), pad(mid("DETy", "   1.00", "   6.00", "   1.00"), 49) + "y = " + kRule + " = UNDEFINED");
+    EXPECT_EQ(g.main_row(16), pad(mid("DETz", "   1.00", "   1.00", "   6.00"), 49) + "z = " + kRule + " = UNDEFINED");
+}
+
+TEST(Cramer3DetPage, OtherKeysOnlyBeep) {
+    Harness h;
+    paint_borders();
+    type_values(h, kExample);
+    h.keys.key(kPgDn);
+    h.run([] { cramer3(); });
+    const auto page = snapshot(h);
+
+    Harness g;
+    paint_borders();
+    type_values(g, kExample);
+    g.keys.keys({kPgDn, 'X', kUp, kDown, kEnter, '7', '-', '.', kBackspace, kEsc, kPgDn, kRight, 'x'});
+    EXPECT_EQ(g.run([] { cramer3(); }), -2);
+    EXPECT_EQ(g.keys.beeps, 12);
+    EXPECT_EQ(snapshot(g), page);
+    EXPECT_STREQ(cramer3_page[0].buffer, "1");
+    EXPECT_FALSE(g.screen().cursor_visible());
+}
+
+TEST(Cramer3DetPage, HelpOverTheDeterminantPageThenPgUp) {
+    auto prepare = [](Harness& h) {
+        paint_borders();
+        type_values(h, kExample);
+        for (int i = 0; i < 9; ++i) h.keys.key(kDown);
+        h.keys.keys({'-', '.'});  // b3 now reads "-.", caret after it
+    };
+    Harness first;
+    prepare(first);
+    first.run([] { cramer3(); });
+    const auto first_page = snapshot(first);
+
+    Harness det;
+    prepare(det);
+    det.keys.key(kPgDn);
+    det.run([] { cramer3(); });
+    const auto det_page = snapshot(det);
+    EXPECT_NE(det_page, first_page);
+
+    Harness h;
+    prepare(h);
+    h.keys.keys({kPgDn, kF1});
+    h.run([] { cramer3(); });
+    EXPECT_NE(h.row(4).find(" HELP WINDOW "), std::string::npos);
+    EXPECT_EQ(h.cells(5, 3, 36), " Three Variable Linear Equations -");
+
+    Harness back;
+    prepare(back);
+    back.keys.keys({kPgDn, kF1, kEsc});
+    back.run([] { cramer3(); });
+    EXPECT_EQ(snapshot(back), det_page);
+    EXPECT_FALSE(back.screen().cursor_visible());
+
+    Harness up;
+    prepare(up);
+    up.keys.keys({kPgDn, kF1, kEsc, kPgUp});
+    up.run([] { cramer3(); });
+    EXPECT_EQ(snapshot(up), first_page);
+    EXPECT_TRUE(up.screen().cursor_visible());
+    EXPECT_EQ(up.screen().cursor_column(), kEntryColumns[2] + 2);
+    EXPECT_EQ(up.screen().cursor_row(), kFirstRow + 1);
+    EXPECT_EQ(up.keys.beeps, 0);
+
+    // The edit goes on: a second point is refused, a digit extends "-.".
+    Harness more;
+    prepare(more);
+    more.keys.keys({kPgDn, kF1, kEsc, kPgUp, '.', '5'});
+    more.run([] { cramer3(); });
+    EXPECT_STREQ(cramer3_page[9].buffer, "-.5");
+    EXPECT_EQ(more.keys.beeps, 1);
+}
+
+TEST(Cramer3DetPage, PgDnFromEveryFieldReturnsToItsCaret) {
+    for (int field = 0; field < 12; ++field) {
+        SCOPED_TRACE(field);
+        Harness h;
+        paint_borders();
+        for (int i = 0; i < field; ++i) h.keys.key(kDown);
+        h.keys.keys({'0', kPgDn, kPgUp, '7', '8', kPgDn, kPgUp, '9'});
+        h.run([] { cramer3(); });
+        EXPECT_STREQ(cramer3_page[field].buffer, "789");
+        EXPECT_EQ(h.screen().cursor_column(), kEntryColumns[field / 4] + 3);
+        EXPECT_EQ(h.screen().cursor_row(), kFirstRow + field % 4);
+        EXPECT_EQ(h.keys.beeps, 0);
+    }
+}
+
+}  // namespace

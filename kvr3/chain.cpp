@@ -1,4 +1,200 @@
-// Solver module (not built yet: returns to the menu at once).
-#include "kvr3/kvr3.h"
+// Chain rule: f(x) = A (Bx^C + Dx^E + F)^G and its derivative
+// f'(x) = A G (Bx^C + Dx^E + F)^(G-1) (B C x^(C-1) + D E x^(E-1)), evaluated at
+// the minimum and at the minimum plus the increment, redrawn after every
+// accepted key. The constants are double precision; the minimum, the
+// increment, x, the inner sum u and its derivative u' are single precision;
+// every other intermediate value is extended precision.
+#include "kvr3/chain.h"
 
-int chain() { return 0; }
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+entry_field chain_page[9];
+const char* const chain_lst = "-0123456789.";
+
+namespace {
+
+char chain_buffers[9][40];
+
+struct field_layout {
+    const char* label;
+    int label_column, label_row, entry_column, entry_row, width;
+    const char* initial;
+};
+
+const field_layout kChainFields[9] = {
+    {"Enter A", 5, 4, 20, 4, 2, ""},
+    {"Enter B", 5, 5, 20, 5, 2, ""},
+    {"Enter C", 5, 6, 20, 6, 1, ""},
+    {"Enter D", 40, 4, 55, 4, 2, ""},
+    {"Enter E", 40, 5, 55, 5, 1, ""},
+    {"Enter F", 40, 6, 55, 6, 2, ""},
+    {"Enter G", 40, 7, 55, 7, 1, ""},
+    {"Minimum Value", 5, 11, 25, 11, 2, "1"},
+    {"Increment Value", 45, 11, 65, 11, 2, "1"},
+};
+
+struct fixed_text {
+    int column, row;
+    const char* text;
+};
+
+const fixed_text kChainTemplate[] = {
+    {5, 2, "For an Equation of the Form: f(x) = A ( Bx^C + Dx^E + F )^G"},
+    {2, 10,
+     "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
+     "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
+     "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
+     "\xC4"},
+    {2, 12,
+     "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
+     "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
+     "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
+     "\xC4"},
+    {2, 13, "      x \xB3"},
+    {2, 14, "   f(x) \xB3"},
+    {2, 15, "  f'(x) \xB3"},
+    {2, 16, "        \xB3"},
+    {2, 17, "      x \xB3"},
+    {2, 18, "   f(x) \xB3"},
+    {2, 19, "  f'(x) \xB3"},
+    {2, 20, "        \xB3"},
+};
+
+// The constants A to G of f(x) = A (Bx^C + Dx^E + F)^G.
+struct chain_constants {
+    double a, b, c, d, e, f, g;
+};
+
+bool chain_extra_key(int key, form_state& s);
+
+const form_spec kChainForm{chain_page, 9, chain_lst, chain_refresh_fields, chain_extra_key};
+
+// Space empties the current field and starts it afresh, as on entering it.
+bool chain_extra_key(int key, form_state& s) {
+    if (key != con::kSpace) return false;
+    chain_page[s.field].buffer[0] = '\0';
+    chain_refresh_fields();
+    form_field_reset(kChainForm, s);
+    return true;
+}
+
+// A field's number as "%lf" reads it; no number at all counts as 0.
+double double_value(const entry_field& f) {
+    double v = 0.0;
+    if (std::sscanf(f.buffer, "%lf", &v) != 1) v = 0.0;
+    return v;
+}
+
+// A field's number as "%f" reads it, in single precision.
+float float_value(const entry_field& f) {
+    float v = 0.0f;
+    if (std::sscanf(f.buffer, "%f", &v) != 1) v = 0.0f;
+    return v;
+}
+
+// Cells a result may take on its row: columns 12 to 77 of the main window.
+// Text reaching column 78 would carry the cursor to the next row, and the
+// clearing after it, or a longer text, would wipe that row's label and bar.
+constexpr int kResultCells = 66;
+
+// One result at column 12, with what a longer earlier value left cleared. A
+// value too long for its row in two-decimal form (huge powers reach 200
+// digits) is written in exponent form instead, so it never runs over the rows
+// below. A value without a finite double (which the field widths never
+// produce) is shown as UNDEFINED.
+void write_result(int row, long double value) {
+    con::gotoxy(12, row);
+    double v = static_cast<double>(value);
+    char text[400];
+    if (!std::isfinite(v))
+        con::cputs("UNDEFINED");
+    else if (std::snprintf(text, sizeof text, "%-.2lf", v) <= kResultCells)
+        con::cputs(text);
+    else
+        con::cprintf("%-.2le", v);
+    con::clreol();
+}
+
+// x, f(x) and f'(x) on three rows starting at row.
+void write_block(int row, float x, const chain_constants& k) {
+    con::gotoxy(12, row);
+    con::cprintf("%-.2f", static_cast<double>(x));
+    con::clreol();
+
+    long double t = static_cast<long double>(power(x, k.c)) * k.b;
+    float u = static_cast<float>(static_cast<long double>(power(x, k.e)) * k.d + t + k.f);
+    long double fx = static_cast<long double>(power(u, k.g)) * k.a;
+    write_result(row + 1, fx);
+
+    long double dt = static_cast<long double>(power(x, k.c - 1)) * (static_cast<long double>(k.c) * k.b);
+    float du = static_cast<float>(static_cast<long double>(power(x, k.e - 1)) *
+                                      (static_cast<long double>(k.e) * k.d) +
+                                  dt);
+    long double dfx =
+        static_cast<long double>(power(u, k.g - 1)) * (static_cast<long double>(k.a) * k.g) * du;
+    write_result(row + 2, dfx);
+}
+
+}  // namespace
+
+double power(double base, double exponent) {
+    if (base == 0 && exponent == 0) return 1;
+    if (base == 0) return 0;
+    // A negative base has a real power only for a whole exponent.
+    if (base < 0 && std::isfinite(exponent) && std::trunc(exponent) != exponent)
+        return std::numeric_limits<double>::quiet_NaN();
+    if (exponent >= 0) return std::pow(base, exponent);
+    double p = std::pow(base, -exponent);
+    if (p != 0) return 1 / p;
+    return std::pow(base, exponent);
+}
+
+void initialize_chain_form() {
+    for (int i = 0; i < 9; ++i) {
+        const field_layout& l = kChainFields[i];
+        chain_page[i] = entry_field{at(l.label_column, l.label_row), at(l.entry_column, l.entry_row),
+                                    static_cast<std::int16_t>(l.width), nullptr, l.label};
+    }
+    give_buffers(chain_page, 9, chain_buffers);
+    for (int i = 0; i < 9; ++i) std::strcpy(chain_page[i].buffer, kChainFields[i].initial);
+}
+
+void draw_chain_template() {
+    con::clrscr();
+    do_page(chain_page, 9);
+    for (const fixed_text& t : kChainTemplate) {
+        con::gotoxy(t.column, t.row);
+        con::cputs(t.text);
+    }
+}
+
+void chain_refresh_fields() {
+    con::textattr(0x70);
+    for (const entry_field& f : chain_page) {
+        con::gotoxy(at_column(f.entry_at), at_row(f.entry_at));
+        con::cprintf("%-*s", f.width, f.buffer);
+    }
+    con::textattr(0x07);
+
+    chain_constants k{double_value(chain_page[0]), double_value(chain_page[1]), double_value(chain_page[2]),
+                      double_value(chain_page[3]), double_value(chain_page[4]), double_value(chain_page[5]),
+                      double_value(chain_page[6])};
+    float minimum = float_value(chain_page[7]);
+    float increment = float_value(chain_page[8]);
+
+    write_block(13, minimum, k);
+    float second = minimum + increment;
+    write_block(17, second, k);
+}
+
+int chain() {
+    activate_main_window();
+    help_text = chain_help;
+    initialize_chain_form();
+    draw_chain_template();
+    chain_refresh_fields();
+    return run_form(kChainForm);
+}

@@ -1,4 +1,124 @@
-// Solver module (not built yet: returns to the menu at once).
+// Line through two points: x1, y1, x2 and y2 in four fields; the slope, the
+// y-intercept, the slope-intercept equation and the distance between the
+// points are redrawn after every accepted key. Everything is worked out in
+// single precision. A vertical line (x1 = x2) has no slope, so its slope,
+// intercept and equation read "UNDEFINED" and only the distance is shown.
+#include <cmath>
+#include <cstdio>
+
 #include "kvr3/kvr3.h"
 
-int points() { return 0; }
+entry_field points_page[4];
+
+namespace {
+
+char points_buffers[4][40];
+
+struct field_layout {
+    const char* label;
+    int label_column, label_row, entry_column, entry_row, width;
+};
+
+const field_layout kPointsFields[4] = {
+    {"Enter the x1 Value", 5, 5, 25, 5, 6},
+    {"Enter The y1 Value", 5, 6, 25, 6, 6},
+    {"Enter The x2 Value", 45, 5, 65, 5, 6},
+    {"Enter The y2 Value", 45, 6, 65, 6, 6},
+};
+
+struct fixed_text {
+    int column, row;
+    const char* text;
+};
+
+const fixed_text kPointsTemplate[] = {
+    {5, 3, "For a Line Defined by (x1,y1) and (x2,y2), Enter : "},
+    {10, 10, "The Slope Of The Line Is : "},
+    {10, 11, "The Y-Intercept Is :"},
+    {10, 12, "The Equation Of The Line Is :"},
+    {10, 13, "The Distance Between The Two Points Is :"},
+};
+
+// A field's number as "%f" reads it; a text without a number leaves 0.
+float field_value(const entry_field& f) {
+    float v = 0.0f;
+    if (std::sscanf(f.buffer, "%f", &v) != 1) v = 0.0f;
+    return v;
+}
+
+void write_at(int column, int row, const char* text) {
+    con::gotoxy(column, row);
+    con::cputs(text);
+}
+
+}  // namespace
+
+void initialize_points_form() {
+    for (int i = 0; i < 4; ++i) {
+        const field_layout& l = kPointsFields[i];
+        points_page[i] = entry_field{at(l.label_column, l.label_row), at(l.entry_column, l.entry_row),
+                                     static_cast<std::int16_t>(l.width), nullptr, l.label};
+    }
+    give_buffers(points_page, 4, points_buffers);
+}
+
+void draw_points_template() {
+    con::clrscr();
+    do_page(points_page, 4);
+    for (const fixed_text& t : kPointsTemplate) write_at(t.column, t.row, t.text);
+}
+
+void points_refresh_fields() {
+    float slope = 0.0f, intercept = 0.0f, distance = 0.0f;
+    bool slope_undefined = true;
+
+    con::textattr(0x70);
+    for (const entry_field& f : points_page) {
+        con::gotoxy(at_column(f.entry_at), at_row(f.entry_at));
+        con::cprintf("%-*s", f.width, f.buffer);
+    }
+    con::textattr(0x07);
+
+    float x1 = field_value(points_page[0]);
+    float y1 = field_value(points_page[1]);
+    float x2 = field_value(points_page[2]);
+    float y2 = field_value(points_page[3]);
+
+    // Equal x values are never divided by.
+    if (x2 - x1 != 0.0f) {
+        slope_undefined = false;
+        slope = (y2 - y1) / (x2 - x1);
+    }
+    float run = x2 - x1;
+    float rise = y2 - y1;
+    distance = std::sqrt(run * run + rise * rise);
+    if (!slope_undefined) intercept = y1 - slope * x1;
+
+    con::gotoxy(37, 10);
+    if (slope_undefined) con::cputs("UNDEFINED");
+    else con::cprintf("%.3f", slope);
+    con::clreol();
+
+    con::gotoxy(31, 11);
+    if (slope_undefined) con::cputs("UNDEFINED");
+    else con::cprintf("%.3f", intercept);
+    con::clreol();
+
+    con::gotoxy(40, 12);
+    if (slope_undefined) con::cputs("UNDEFINED");
+    else con::cprintf("y = %.3fx + %.3f", slope, intercept);
+    con::clreol();
+
+    con::gotoxy(51, 13);
+    con::cprintf("%.3f", distance);
+    con::clreol();
+}
+
+int points() {
+    activate_main_window();
+    help_text = points_help;
+    initialize_points_form();
+    draw_points_template();
+    points_refresh_fields();
+    return run_form(form_spec{points_page, 4, "-0123456789.", points_refresh_fields, nullptr});
+}

@@ -1,0 +1,236 @@
+// The line through two points: template, worked examples including vertical
+// lines, single precision, field editing, the help text and the widest
+// values.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kvr3/kvr3.h"
+#include "tests/harness.h"
+
+namespace {
+
+using namespace con;
+
+// Types x1, y1, x2 and y2 (each followed by Enter); "" empties a field.
+Harness& solve(Harness& h, std::vector<const char*> values) {
+    for (const char* v : values) {
+        if (*v) h.keys.text(v);
+        else h.keys.key(kBackspace);
+        h.keys.key(kEnter);
+    }
+    paint_borders();
+    h.run([] { points(); });
+    return h;
+}
+
+const std::string kSlopeLabel = std::string(9, ' ') + "The Slope Of The Line Is : ";
+const std::string kInterceptLabel = std::string(9, ' ') + "The Y-Intercept Is : ";
+const std::string kEquationLabel = std::string(9, ' ') + "The Equation Of The Line Is : ";
+const std::string kDistanceLabel = std::string(9, ' ') + "The Distance Between The Two Points Is : ";
+
+std::string repeat(const char* s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+TEST(Points, FreshFormShowsTemplateAndUndefinedLine) {
+    Harness h;
+    solve(h, {});
+    EXPECT_EQ(help_text, points_help);
+    EXPECT_EQ(h.main_row(3), "    For a Line Defined by (x1,y1) and (x2,y2), Enter :");
+    EXPECT_EQ(h.main_row(5), "    Enter the x1 Value" + std::string(22, ' ') + "Enter The x2 Value");
+    EXPECT_EQ(h.main_row(6), "    Enter The y1 Value" + std::string(22, ' ') + "Enter The y2 Value");
+    for (int r : {8, 9})
+        for (int c0 : {26, 66}) {
+            for (int c = c0; c < c0 + 6; ++c) EXPECT_EQ(h.attr(c, r), 0x70) << c << "," << r;
+            EXPECT_EQ(h.attr(c0 + 6, r), 0x07);
+            EXPECT_EQ(h.attr(c0 - 1, r), 0x07);
+        }
+    EXPECT_EQ(h.main_row(10), kSlopeLabel + "UNDEFINED");
+    EXPECT_EQ(h.main_row(11), kInterceptLabel + "UNDEFINED");
+    EXPECT_EQ(h.main_row(12), kEquationLabel + "UNDEFINED");
+    EXPECT_EQ(h.main_row(13), kDistanceLabel + "0.000");
+    EXPECT_EQ(h.screen().cursor_column(), 26);
+    EXPECT_EQ(h.screen().cursor_row(), 8);
+    EXPECT_TRUE(h.screen().cursor_visible());
+}
+
+TEST(Points, WorkedExamples) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> fields;  // x1, y1, x2, y2
+        const char *slope, *intercept, *equation, *distance;
+    } cases[] = {
+        {"rising line", {"1", "2", "3", "6"}, "2.000", "0.000", "y = 2.000x + 0.000", "4.472"},
+        {"falling line", {"1", "3", "4", "1"}, "-0.667", "3.667", "y = -0.667x + 3.667", "3.606"},
+        {"negative intercept keeps its plus", {"0", "-3", "1", "-1"}, "2.000", "-3.000", "y = 2.000x + -3.000", "2.236"},
+        {"vertical line", {"2", "1", "2", "5"}, "UNDEFINED", "UNDEFINED", "UNDEFINED", "4.000"},
+        {"vertical line at negative x", {"-7", "5", "-7", "-1"}, "UNDEFINED", "UNDEFINED", "UNDEFINED", "6.000"},
+        {"the same point twice", {"3", "4", "3", "4"}, "UNDEFINED", "UNDEFINED", "UNDEFINED", "0.000"},
+        {"horizontal line", {"-2", "5", "4", "5"}, "0.000", "5.000", "y = 0.000x + 5.000", "6.000"},
+        {"minus alone counts as 0", {"-", "1", "2", "5"}, "2.000", "1.000", "y = 2.000x + 1.000", "4.472"},
+        {"point alone counts as 0", {".", "-.", "3", "4"}, "1.333", "0.000", "y = 1.333x + 0.000", "5.000"},
+        {"decimals", {"1.5", ".5", "-2.5", "8.5"}, "-2.000", "3.500", "y = -2.000x + 3.500", "8.944"},
+        // Single precision: the double-precision distance would read
+        // 1555632.090 and the slope -109999799999.279.
+        {"distance near a million", {"-99999", "-99999", "999999", "999999"}, "1.000", "0.000", "y = 1.000x + 0.000",
+         "1555632.125"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        solve(h, c.fields);
+        EXPECT_EQ(h.main_row(10), kSlopeLabel + c.slope);
+        EXPECT_EQ(h.main_row(11), kInterceptLabel + c.intercept);
+        EXPECT_EQ(h.main_row(12), kEquationLabel + c.equation);
+        EXPECT_EQ(h.main_row(13), kDistanceLabel + c.distance);
+    }
+}
+
+TEST(Points, NumbersAreReadInSinglePrecision) {
+    Harness h;
+    solve(h, {".99999", "-99999", ".99998", "999999"});
+    EXPECT_EQ(h.main_row(10), kSlopeLabel + "-109850615808.000");
+    EXPECT_EQ(h.main_row(11), kInterceptLabel + "109849419776.000");
+}
+
+TEST(Points, ResultsFollowEveryChange) {
+    Harness h;
+    // A rising line, then x2 is edited back to x1: the line turns vertical,
+    // then a new x2 makes it rising again.
+    h.keys.keys({'1', kEnter, '2', kEnter, '3', kEnter, '6', kEnter, kEnter, kEnter});
+    h.keys.keys({kBackspace, '1'});
+    paint_borders();
+    h.run([] { points(); });
+    EXPECT_EQ(h.main_row(10), kSlopeLabel + "UNDEFINED");
+    EXPECT_EQ(h.main_row(12), kEquationLabel + "UNDEFINED");
+    EXPECT_EQ(h.main_row(13), kDistanceLabel + "4.000");
+
+    Harness h2;
+    h2.keys.keys({'1', kEnter, '2', kEnter, '1', kEnter, '6', kUp, '5'});
+    paint_borders();
+    h2.run([] { points(); });
+    EXPECT_EQ(h2.main_row(10), kSlopeLabel + "1.000");
+    EXPECT_EQ(h2.main_row(11), kInterceptLabel + "1.000");
+    EXPECT_EQ(h2.main_row(12), kEquationLabel + "y = 1.000x + 1.000");
+    EXPECT_EQ(h2.main_row(13), kDistanceLabel + "5.657");
+}
+
+TEST(Points, FieldEditing) {
+    struct Case {
+        const char* name;
+        std::vector<int> keys;
+        const char* fields[4];
+        int beeps;
+        int cursor_column, cursor_row;  // screen cell
+    } cases[] = {
+        {"seventh character refused", {'1', '2', '3', '4', '5', '6', '7'}, {"123456", "", "", ""}, 1, 32, 8},
+        {"Enter visits y1, then x2", {kEnter, kEnter, '4'}, {"", "", "4", ""}, 0, 67, 8},
+        {"Up from x1 goes to y2", {kUp, '-', '2'}, {"", "", "", "-2"}, 0, 68, 9},
+        {"Down from y2 goes to x1", {kUp, kDown, '8'}, {"8", "", "", ""}, 0, 27, 8},
+        {"letters and lower-case x refused", {'x', 'e', kEsc, kPgDn}, {"", "", "", ""}, 4, 26, 8},
+        {"backspace in an empty field", {kBackspace}, {"", "", "", ""}, 1, 26, 8},
+        {"second point refused", {'1', '.', '2', '.'}, {"1.2", "", "", ""}, 1, 29, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        for (int k : c.keys) h.keys.key(k);
+        paint_borders();
+        h.run([] { points(); });
+        EXPECT_EQ(h.keys.beeps, c.beeps);
+        for (int i = 0; i < 4; ++i) EXPECT_STREQ(points_page[i].buffer, c.fields[i]) << i;
+        EXPECT_EQ(h.screen().cursor_column(), c.cursor_column);
+        EXPECT_EQ(h.screen().cursor_row(), c.cursor_row);
+    }
+}
+
+TEST(Points, XLeavesAndEachVisitStartsEmpty) {
+    Harness h;
+    h.keys.keys({'5', kEnter, '6', 'X'});
+    int result = -5;
+    EXPECT_EQ(h.run([&] { result = points(); }), -1);
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(h.screen().cursor_visible());
+    EXPECT_EQ(h.run([] { points(); }), -2);
+    for (int i = 0; i < 4; ++i) EXPECT_STREQ(points_page[i].buffer, "") << i;
+    EXPECT_EQ(h.main_row(10), kSlopeLabel + "UNDEFINED");
+}
+
+TEST(Points, HelpText) {
+    const std::vector<std::string> lines = {
+        " Find the Equation of a Line(Given 2 points) -",
+        " ",
+        " You are to enter the x1,y1,x2,y2 values of two points on a line, given",
+        " the two points as (x1,y1) and (x2,y2).",
+        " ",
+        " The Slope(rise/run), or ((y2 - y1) / (x2 - x1)) will be calculated, along",
+        " with the y-intercept(the point at which the line intercepts the y-axis),",
+        " equation of the line in SLOPE-INTERCEPT form(y = mx + b) and the distance",
+        " between the two points, using the distance formula of SQRT((x2 - x1)^2) +",
+        " (y2 - y1)^2)).  Note: SQRT = Square root of.",
+        " ",
+        " You can move from one field to another by using the Up and Down arrow keys.",
+        " To exit to the main menu, enter the letter \"X\" at any time, in any field.",
+    };
+    std::string joined;
+    for (const std::string& l : lines) joined += l + "\r\n";
+    EXPECT_EQ(std::string(points_help), joined);
+
+    Harness h;
+    h.keys.key(kF1);
+    solve(h, {});
+    // The 76-character line wraps and leaves an empty row after it.
+    std::vector<std::string> rows = lines;
+    rows.insert(rows.begin() + 12, "");
+    for (std::size_t i = 0; i < 19; ++i) {
+        std::string got = h.cells(5 + static_cast<int>(i), 3, 78);
+        std::string want = i < rows.size() ? rows[i] : "";
+        while (!got.empty() && got.back() == ' ') got.pop_back();
+        while (!want.empty() && want.back() == ' ') want.pop_back();
+        EXPECT_EQ(got, want) << "help row " << i + 1;
+    }
+    EXPECT_EQ(h.cells(24, 2, 17), "\u255A\u2550\u2561 ESC = Exit \u255E");
+}
+
+TEST(Points, WidestValuesLeaveTheFrameIntact) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> fields;
+        const char* distance;
+    } cases[] = {
+        // The steepest line: the equation runs past the right edge.
+        {"steepest slope", {".99999", "-99999", ".99998", "999999"}, "1099998.000"},
+        {"longest distance", {"-99999", "999999", "999999", "-99999"}, "1555632.125"},
+        {"vertical and long", {"-99999", "-99999", "-99999", "999999"}, "1099998.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        solve(h, c.fields);
+        EXPECT_EQ(h.cells(1, 1, 1), "\u2554");
+        EXPECT_EQ(h.cells(1, 2, 20), repeat("\u2550", 19));
+        EXPECT_EQ(h.cells(1, 80, 80), "\u2557");
+        EXPECT_EQ(h.cells(3, 1, 20), "\u255F" + repeat("\u2500", 19));
+        EXPECT_EQ(h.cells(3, 80, 80), "\u2562");
+        EXPECT_EQ(h.cells(25, 1, 1), "\u255A");
+        EXPECT_EQ(h.cells(25, 2, 79), repeat("\u2550", 78));
+        EXPECT_EQ(h.cells(25, 80, 80), "\u255D");
+        for (int r = 4; r <= 24; ++r) {
+            EXPECT_EQ(h.cells(r, 1, 1), "\u2551") << r;
+            EXPECT_EQ(h.cells(r, 80, 80), "\u2551") << r;
+        }
+        // Nothing scrolled: the template and the fields stay on their rows.
+        EXPECT_EQ(h.main_row(3), "    For a Line Defined by (x1,y1) and (x2,y2), Enter :");
+        EXPECT_EQ(h.cells(8, 6, 23), "Enter the x1 Value");
+        EXPECT_EQ(h.cells(9, 66, 71), c.fields[3]);
+        EXPECT_EQ(h.cells(13, 2, 36), kSlopeLabel.substr(0, 35));
+        std::string distance = c.distance;
+        EXPECT_EQ(h.cells(16, 52, 51 + static_cast<int>(distance.size())), distance);
+    }
+}
+
+}  // namespace

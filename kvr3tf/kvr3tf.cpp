@@ -12,9 +12,11 @@
 #include <unistd.h>
 
 #include <array>
+#include <charconv>
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/console.h"
@@ -71,14 +73,17 @@ struct input_file {
 };
 
 // Opens the named file for reading; false when it cannot be opened or is a
-// directory (both count as not found).
+// directory (both count as not found). The open does not wait for a writer
+// of a named pipe; reads wait as usual.
 bool open_input(const std::string& path, input_file& file) {
     for (;;) {
-        file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
         if (file.fd >= 0) break;
         if (errno != EINTR) return false;
         con::check_signals();
     }
+    int flags = ::fcntl(file.fd, F_GETFL);
+    if (flags < 0 || ::fcntl(file.fd, F_SETFL, flags & ~O_NONBLOCK) < 0) return false;
     struct stat st {};
     return ::fstat(file.fd, &st) == 0 && !S_ISDIR(st.st_mode);
 }
@@ -93,22 +98,29 @@ long read_block(const input_file& file, unsigned char* buffer, std::size_t size)
     }
 }
 
-// Row 13: the running count from column 11.
+// Row 13: the running count from column 11. (Fixed buffers: a file of
+// binary data comes here for nearly every character.)
 void show_count(std::int64_t count) {
+    char text[32] = " ";
+    auto end = std::to_chars(text + 1, text + sizeof text, count).ptr;
     con::gotoxy(1, 13);
     con::clreol();
     con::gotoxy(10, 13);
-    con::cputs(" " + std::to_string(count));
+    con::cputs(std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
 // Row 14: the last illegal character, then the pause that lets it be read.
 void show_illegal(unsigned char shown) {
+    static constexpr std::string_view kFound = "Found illegal character ";
+    char text[kFound.size() + 3];
+    kFound.copy(text, kFound.size());
+    text[kFound.size()] = static_cast<char>(shown);
+    text[kFound.size() + 1] = '\r';
+    text[kFound.size() + 2] = '\n';
     con::gotoxy(1, 14);
     con::clreol();
     con::gotoxy(10, 14);
-    std::string text = "Found illegal character ";
-    text += static_cast<char>(shown);
-    line(text);
+    con::cputs(std::string_view(text, sizeof text));
     con::delay(kIllegalPauseMs);
 }
 

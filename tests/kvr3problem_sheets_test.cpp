@@ -3,7 +3,6 @@
 // sheet, and the word-problem sheet's redraw rule.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -138,11 +137,15 @@ TEST(Sheets, EachSheetPrintsItsLinesForAFreshStart) {
 // The twelve operands of an arithmetic sheet, read back from problems 1 to 6.
 std::vector<int> operands(const Lines& lines) {
     std::vector<int> k;
-    static const std::regex number("[0-9]+");
     for (const std::string& l : lines) {
         if (l.size() < 3 || l[0] < '1' || l[0] > '6' || l[1] != '.') continue;
-        auto it = std::sregex_iterator(l.begin(), l.end(), number);
-        for (++it; it != std::sregex_iterator(); ++it) k.push_back(std::stoi(it->str()));
+        // Every run of digits after the problem's number.
+        for (std::size_t i = 2; i < l.size();) {
+            std::size_t end = l.find_first_not_of("0123456789", i);
+            if (end == std::string::npos) end = l.size();
+            if (end > i) k.push_back(std::stoi(l.substr(i, end - i)));
+            i = end + 1;
+        }
     }
     return k;
 }

@@ -3,6 +3,7 @@
 // as the terminal would see it at every moment it is drawn.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -178,6 +179,16 @@ TEST_F(CheckFile, MissingFileAndDirectoryAreNotFound) {
     Harness h;
     h.keys.text((dir_ / "missing.dat").string() + "\n");
     EXPECT_EQ(h.run([] { kvr3tf::kvr3tf_main(); }), -2);
+}
+
+// A named pipe with no writer does not hang the checker: it reads as empty.
+TEST_F(CheckFile, NamedPipeWithoutWriterReadsAsEmpty) {
+    std::string path = (dir_ / "pipe").string();
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    Harness h;
+    EXPECT_EQ(check(h, path), -1);
+    EXPECT_EQ(h.row(14), "         Found illegal character \u2192");
+    EXPECT_EQ(h.row(19), "Read 1 characters from file: " + path);
 }
 
 TEST_F(CheckFile, EmptyNameEndsAtOnce) {

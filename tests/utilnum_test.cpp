@@ -8,12 +8,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/harness.h"
+#include "tests/kvr3data_testfiles.h"
 
 namespace {
 
@@ -171,28 +170,6 @@ TEST(Field, LongDoubleArgumentsAreRoundedToTheRealFirst) {
 }
 
 // ---------------------------------------------------------------- token reader
-
-// A temporary directory for the reader's files, removed at the end.
-class TempDir {
-public:
-    TempDir() {
-        char tmpl[] = "/tmp/utilnum_test_XXXXXX";
-        path_ = mkdtemp(tmpl);
-    }
-    ~TempDir() {
-        std::string cmd = "rm -rf '" + path_ + "'";
-        if (std::system(cmd.c_str()) != 0) std::perror("rm");
-    }
-    std::string file(const std::string& name, const std::string& content) const {
-        std::string p = path_ + "/" + name;
-        std::ofstream(p, std::ios::binary) << content;
-        return p;
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 // Reads problems of k values each the way the solvers do: the end test
 // before each problem, then k values.

@@ -60,11 +60,11 @@ void write_statistic(int row, bool defined, double value) {
 
 // After Return and Backspace the field shows "0" and is edited as a field
 // just entered.
-void restart_field(const form_spec& spec, form_state& s) {
+void restart_field(const form_spec& form, form_state& s) {
     stat_refresh_answers();
     std::strcpy(stat_page[0].buffer, "0");
     stat_refresh_fields();
-    form_field_reset(spec, s);
+    form_field_reset(form, s);
 }
 
 }  // namespace
@@ -137,9 +137,9 @@ int stat() {
     stat_refresh_fields();
     stat_refresh_answers();
 
-    const form_spec spec{stat_page, 1, kAllowed, stat_refresh_fields, nullptr};
+    const form_spec form{stat_page, 1, kAllowed, stat_refresh_fields, nullptr};
     form_state s;
-    form_place_cursor(spec, s);
+    form_place_cursor(form, s);
     double last_value = 0.0;
 
     cursor_on();
@@ -162,7 +162,7 @@ int stat() {
                     stat_entry_array[stat_entries] = last_value;
                     stat_entries += 1;
                 }
-                restart_field(spec, s);
+                restart_field(form, s);
                 break;
             }
             case con::kBackspace:
@@ -170,9 +170,9 @@ int stat() {
                     stat_entries -= 1;
                 else
                     warning_beep();
-                restart_field(spec, s);
+                restart_field(form, s);
                 break;
-            default: form_character(spec, s, k); break;
+            default: form_character(form, s, k); break;
         }
         form_clock_tick(s);
     }

@@ -126,6 +126,57 @@ TEST(EndToEnd, SmallTerminalShowsAMessageAndRecovers) {
     ASSERT_TRUE(p.wait_for("Press Any Key To Continue"));
 }
 
+TEST(EndToEnd, EveryEntryOpensItsModuleAndXComesBack) {
+    const char* titles[] = {"Decimal-Binary-Hex-Octal Conversions",
+                            "Quadratic Equations",
+                            "Chain Rule",
+                            "First and Second Derivatives for Polynomials",
+                            "Linear Equation Solving",
+                            "Word Problems",
+                            "Two Variable Linear Equation (Cramer's)",
+                            "Three Variable Linear Equation (Cramer's)",
+                            "Statistical Functions",
+                            "Polynomial Intersection",
+                            "Solution of y = A [sin|cos|tan] Bx^C",
+                            "Find the Equation of a Line (Given 2 Points)"};
+    Pane p(e2e::program("kvr3"));
+    to_menu(p);
+    for (int i = 0; i < 12; ++i) {
+        p.text(std::string(1, static_cast<char>('a' + i)));
+        bool opened = false;
+        for (int t = 0; t < 200 && !opened; ++t) {
+            opened = p.row(2).find(titles[i]) != std::string::npos && p.row(6).find(" - Decimal-Binary") == std::string::npos;
+            if (!opened) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ASSERT_TRUE(opened) << titles[i];
+        p.text("X");
+        bool back = false;
+        for (int t = 0; t < 200 && !back; ++t) {
+            back = p.row(2).find("Main Menu") != std::string::npos && star_row(p) == i + 6;
+            if (!back) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ASSERT_TRUE(back) << titles[i];
+    }
+    p.text("m");
+    ASSERT_TRUE(p.wait_for("EXIT=0"));
+}
+
+TEST(EndToEnd, DeterminantPageOnPgDnAndBackOnPgUp) {
+    Pane p(e2e::program("kvr3"));
+    to_menu(p);
+    p.text("g");
+    ASSERT_TRUE(p.wait_for("Enter The a1 Value"));
+    p.text("3");
+    p.keys("Enter");
+    p.text("-4");
+    p.keys("NPage");
+    ASSERT_TRUE(p.wait_for("Press PgUp To See The First Page"));
+    p.keys("PPage");
+    ASSERT_TRUE(p.wait_for("Press PgDn To See The Determinants"));
+    p.text("5");  // continues the edit of b1
+    ASSERT_TRUE(p.wait_for("-45"));
+}
+
 TEST(EndToEnd, HangUpInTheHelpWindowEndsPromptly) {
     Pane p(e2e::program("kvr3"));
     to_menu(p);

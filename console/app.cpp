@@ -35,7 +35,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, void (*body)()) 
     std::unique_ptr<Backend> backend;
     if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
         std::string error;
-        backend = TerminalBackend::open(info.name, &error);
+        backend = TerminalBackend::open(info.name, &error, stdout, stdin, info.interrupt_key_ends);
         if (!backend) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;

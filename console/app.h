@@ -9,6 +9,7 @@ struct ProgramInfo {
     const char* name;     // the command's name
     const char* version;  // shown by --version
     const char* help;     // shown by --help
+    bool interrupt_key_ends = false;  // Ctrl-C ends the program (the utilities)
 };
 
 // Runs body on a fresh Console and returns the exit status: 0 when input

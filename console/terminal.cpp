@@ -137,7 +137,7 @@ void show_too_small(TerminalBackend::State& st) {
 }  // namespace
 
 std::unique_ptr<TerminalBackend> TerminalBackend::open(const char* program, std::string* error, std::FILE* out,
-                                                      std::FILE* in) {
+                                                      std::FILE* in, bool interrupt_key_ends) {
     std::unique_ptr<TerminalBackend> b(new TerminalBackend());
     b->s_ = std::make_unique<State>();
     State& st = *b->s_;
@@ -156,7 +156,13 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(const char* program, std:
     }
     const char* cs = nl_langinfo(CODESET);
     st.utf8 = cs && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
-    raw();
+    // Ctrl-C is a key of its own in the main program; in the utilities it
+    // interrupts the program, as Ctrl-Break did.
+    if (interrupt_key_ends) {
+        cbreak();
+    } else {
+        raw();
+    }
     noecho();
     nonl();
     intrflush(stdscr, FALSE);

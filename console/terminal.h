@@ -13,8 +13,9 @@ class TerminalBackend : public Backend {
 public:
     // Starts full-screen mode on the given terminal streams; on failure
     // returns null and sets *error.
+    // With interrupt_key_ends, Ctrl-C sends SIGINT instead of being a key.
     static std::unique_ptr<TerminalBackend> open(const char* program, std::string* error, std::FILE* out = stdout,
-                                                 std::FILE* in = stdin);
+                                                 std::FILE* in = stdin, bool interrupt_key_ends = false);
     ~TerminalBackend() override;
 
     void present(const Screen& screen) override;

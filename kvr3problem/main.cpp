@@ -39,5 +39,5 @@ void body() { kvr3problem::kvr3problem_main(); }
 }  // namespace
 
 int main(int argc, char** argv) {
-    return con::run_program(argc, argv, con::ProgramInfo{"kvr3problem", "2.00", kHelp}, body);
+    return con::run_program(argc, argv, con::ProgramInfo{"kvr3problem", "2.00", kHelp, true}, body);
 }

@@ -30,5 +30,5 @@ void body() { kvr3tf::kvr3tf_main(); }
 }  // namespace
 
 int main(int argc, char** argv) {
-    return con::run_program(argc, argv, con::ProgramInfo{"kvr3tf", "2.00", kHelp}, body);
+    return con::run_program(argc, argv, con::ProgramInfo{"kvr3tf", "2.00", kHelp, true}, body);
 }

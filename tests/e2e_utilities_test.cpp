@@ -48,4 +48,17 @@ TEST(EndToEndChecker, WorksWithoutATerminal) {
     e2e::run("rm -rf " + dir);
 }
 
+TEST(EndToEndChecker, CtrlCInterruptsALongScan) {
+    Pane p(e2e::program("kvr3tf"));
+    // Every character illegal: each one pauses 75 ms in a terminal.
+    write_file(p.dir() + "/letters.txt", std::string(5000, 'A'));
+    ASSERT_TRUE(p.wait_for("Enter the file to check:"));
+    p.text("letters.txt");
+    p.keys("Enter");
+    ASSERT_TRUE(p.wait_for("Found illegal character A"));
+    p.keys("C-c");
+    ASSERT_TRUE(p.wait_for("EXIT=130", 2000));
+    EXPECT_TRUE(p.wait_for("Now checking file: letters.txt"));
+}
+
 }  // namespace

@@ -88,6 +88,18 @@ cramer2_values compute_cramer2() {
     v.det = static_cast<double>(ld(v.a1) * v.b2 - ld(v.b1) * v.a2);
     v.detx = static_cast<double>(ld(v.c1) * v.b2 - ld(v.b1) * v.c2);
     v.dety = static_cast<double>(ld(v.a1) * v.c2 - ld(v.c1) * v.a2);
+    // The fields hold short decimals, which binary fractions only approach:
+    // a determinant that is exactly 0 in decimal (.001 x 3 - .1 x .03) can come
+    // out as a tiny remainder and make x and y huge instead of UNDEFINED. The
+    // exact decimal determinants decide which ones are 0.
+    __int128 e[6];
+    bool exact = true;
+    for (int i = 0; i < 6; ++i) exact = field_millionths(cramer2_page[i].buffer, &e[i]) && exact;
+    if (exact) {
+        if (e[0] * e[4] - e[1] * e[3] == 0) v.det = 0;
+        if (e[2] * e[4] - e[1] * e[5] == 0) v.detx = 0;
+        if (e[0] * e[5] - e[2] * e[3] == 0) v.dety = 0;
+    }
     return v;
 }
 

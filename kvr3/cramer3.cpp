@@ -99,6 +99,24 @@ cramer3_values compute_cramer3() {
     v.detx = det3(v.d1, v.b1, v.c1, v.d2, v.b2, v.c2, v.d3, v.b3, v.c3);
     v.dety = det3(v.a1, v.d1, v.c1, v.a2, v.d2, v.c2, v.a3, v.d3, v.c3);
     v.detz = det3(v.a1, v.b1, v.d1, v.a2, v.b2, v.d2, v.a3, v.b3, v.d3);
+    // The fields hold short decimals, which binary fractions only approach:
+    // a determinant that is exactly 0 in decimal can come out as a tiny
+    // remainder and make x, y and z huge instead of UNDEFINED. The exact
+    // decimal determinants decide which ones are 0.
+    __int128 e[kFields];
+    bool exact = true;
+    for (int i = 0; i < kFields; ++i) exact = field_millionths(cramer3_page[i].buffer, &e[i]) && exact;
+    if (exact) {
+        auto det3_exact = [](__int128 x1, __int128 y1, __int128 z1, __int128 x2, __int128 y2, __int128 z2,
+                             __int128 x3, __int128 y3, __int128 z3) {
+            return x1 * y2 * z3 + x2 * y3 * z1 + x3 * y1 * z2 - x1 * y3 * z2 - x2 * y1 * z3 - x3 * y2 * z1;
+        };
+        // Field order: a1 b1 c1 d1, a2 b2 c2 d2, a3 b3 c3 d3.
+        if (det3_exact(e[0], e[1], e[2], e[4], e[5], e[6], e[8], e[9], e[10]) == 0) v.det = 0;
+        if (det3_exact(e[3], e[1], e[2], e[7], e[5], e[6], e[11], e[9], e[10]) == 0) v.detx = 0;
+        if (det3_exact(e[0], e[3], e[2], e[4], e[7], e[6], e[8], e[11], e[10]) == 0) v.dety = 0;
+        if (det3_exact(e[0], e[1], e[3], e[4], e[5], e[7], e[8], e[9], e[11]) == 0) v.detz = 0;
+    }
     return v;
 }
 

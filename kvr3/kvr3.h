@@ -81,6 +81,10 @@ constexpr int at_column(std::int16_t pos) { return pos & 0xFF; }
 constexpr int at_row(std::int16_t pos) { return (pos >> 8) & 0xFF; }
 
 void do_page(const entry_field* page, int count);
+// A field's decimal number exactly, in millionths (the text "1.5" gives
+// 1500000); a text that holds no number gives 0. False when the text has more
+// than six decimals or nine whole digits, which no field of the forms can hold.
+bool field_millionths(const char* text, __int128* value);
 int acceptable(int key, const char* set);
 // Points every field of a page at its own storage and empties it.
 void give_buffers(entry_field* page, int count, char (*storage)[40]);

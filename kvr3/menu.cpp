@@ -113,6 +113,32 @@ void do_page(const entry_field* page, int count) {
     }
 }
 
+bool field_millionths(const char* text, __int128* value) {
+    bool negative = false;
+    const char* p = text;
+    if (*p == '-') {
+        negative = true;
+        ++p;
+    }
+    __int128 whole = 0, fraction = 0;
+    int whole_digits = 0, decimals = 0;
+    while (*p >= '0' && *p <= '9') {
+        whole = whole * 10 + (*p++ - '0');
+        if (++whole_digits > 9) return false;
+    }
+    if (*p == '.') {
+        ++p;
+        while (*p >= '0' && *p <= '9') {
+            fraction = fraction * 10 + (*p++ - '0');
+            if (++decimals > 6) return false;
+        }
+    }
+    for (int i = decimals; i < 6; ++i) fraction *= 10;
+    __int128 v = whole * 1000000 + fraction;
+    *value = negative ? -v : v;
+    return true;
+}
+
 int acceptable(int key, const char* set) {
     if (key <= 0 || key >= 256) return 0;
     for (const char* p = set; *p; ++p)

@@ -134,8 +134,12 @@ const SolveCase kSolveCases[] = {
     {"fractions", {".5", "-.25", "1", "2", "1.5", "-3"}, "1.25", "0.75", "-3.50", "0.60", "-2.80"},
     {"widest_det_and_detx", {"-999", "9999", "-999", "9999", "9999", "9999"}, "-109969002.00", "-109969002.00",
      "0.00", "1.00", "-0.00"},
-    // -999 x 0 is a negative zero, and "%lf" shows its sign.
-    {"widest_dety", {"-999", "0", "9999", "9999", "0", "9999"}, "-0.00", "0.00", "-109969002.00", "UNDEFINED",
+    // -999 x 0 is a negative zero in binary, but the determinant is exactly 0.
+    {"widest_dety", {"-999", "0", "9999", "9999", "0", "9999"}, "0.00", "0.00", "-109969002.00", "UNDEFINED",
+     "UNDEFINED"},
+    // .001 x 3 - .1 x .03 is 0 in decimal but not in binary fractions: the
+    // system has no solution, and x and y must not show a huge number.
+    {"singular_in_decimal", {".001", ".1", "9999", ".03", "3", "-999"}, "0.00", "30096.90", "-300.97", "UNDEFINED",
      "UNDEFINED"},
 };
 

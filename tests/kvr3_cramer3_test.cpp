@@ -145,6 +145,10 @@ const SolveCase kSolveCases[] = {
     {"widest_determinants", {"9999", "-999", "9999", "9999", "-999", "9999", "9999", "9999", "9999", "9999", "-999",
                              "9999"},
      "-2298043119996.00", "-1209439083996.00", "-1209439083996.00", "-1209439083996.00", "0.53", "0.53", "0.53"},
+    // The first two equations are proportional in decimal (x 30) but not in
+    // binary fractions: DET is 0 and there is no solution to show.
+    {"singular_in_decimal", {".001", ".1", "1", "5", ".03", "3", "30", "7", "1", "1", "1", "1"}, "0.00", "-128.70",
+     "142.86", "-14.16", "UNDEFINED", "UNDEFINED", "UNDEFINED"},
 };
 
 class Cramer3Solve : public ::testing::TestWithParam<SolveCase> {};

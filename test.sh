@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the unit and screen tests and the
-# end-to-end tests that drive the built programs in tmux; then the same again
-# in a build with AddressSanitizer and UndefinedBehaviorSanitizer, where any
-# report fails the run.
+# end-to-end tests that drive the built programs in tmux; the token reader
+# under libFuzzer for a bounded time (where clang is installed); then all the
+# tests again in a build with AddressSanitizer and UndefinedBehaviorSanitizer,
+# where any report fails the run.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 jobs="$(nproc)"
@@ -11,19 +12,18 @@ cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVR3_WERRO
 cmake --build "$here/build" -j"$jobs"
 (cd "$here/build" && ctest --output-on-failure -j"$jobs")
 
-if [ "${KVR3_SKIP_SANITIZERS:-0}" != 1 ]; then
-  cmake -S "$here" -B "$here/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DKVR3_WERROR=ON -DKVR3_SANITIZE=ON
-  cmake --build "$here/build-sanitize" -j"$jobs"
-  export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0
-  export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-  (cd "$here/build-sanitize" && ctest --output-on-failure -j"$jobs")
-fi
-
-# The token reader under libFuzzer, for a bounded time, where clang is installed.
 if [ "${KVR3_SKIP_FUZZ:-0}" != 1 ] && command -v clang++ >/dev/null 2>&1; then
   cmake -S "$here" -B "$here/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DKVR3_FUZZ=ON -DKVR3_TESTS=OFF -DKVR3_SANITIZE=ON >/dev/null
   cmake --build "$here/build-fuzz" -j"$jobs" --target token_reader_fuzz
   corpus="$(mktemp -d)"
   "$here/build-fuzz/token_reader_fuzz" -max_total_time=20 -print_final_stats=1 "$corpus" 2>&1 | tail -n 3
   rm -rf "$corpus"
+fi
+
+if [ "${KVR3_SKIP_SANITIZERS:-0}" != 1 ]; then
+  cmake -S "$here" -B "$here/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DKVR3_WERROR=ON -DKVR3_SANITIZE=ON
+  cmake --build "$here/build-sanitize" -j"$jobs"
+  export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
+  export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+  (cd "$here/build-sanitize" && ctest --output-on-failure -j"$jobs")
 fi

@@ -37,12 +37,13 @@ const char kHelp[] =
     "Exit status: 0 after X, or when input ends; 106 when a data file holds a\n"
     "malformed number and 205 when it holds a number too large (over about\n"
     "1.7e38) or a result overflows, after \"Runtime error N at 0000:0000.\" on\n"
-    "the screen; 128 + N after signal N; 1 when the terminal cannot be used.\n";
+    "the screen; 130 after Ctrl-C, 128 + N after signal N; 1 when the terminal\n"
+    "cannot be used.\n";
 
 void body() { kvr3data::kvr3data_main(); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return con::run_program(argc, argv, con::ProgramInfo{"kvr3data", "2.00", kHelp}, body);
+    return con::run_program(argc, argv, con::ProgramInfo{"kvr3data", "2.00", kHelp, true}, body);
 }

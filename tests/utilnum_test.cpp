@@ -302,6 +302,32 @@ TEST(Reader, LongTokensStreamWithoutLimit) {
     }
 }
 
+TEST(Reader, TokensAcrossBufferBoundaries) {
+    // 200,000 values of varying length: many tokens straddle a buffer refill.
+    std::string content;
+    long double sum = 0;
+    for (int i = 0; i < 200000; ++i) {
+        int v = (i * 7919) % 100003 - 50000;
+        content += std::to_string(v) + (i % 3 == 2 ? "\r\n" : " ");
+        sum += v;
+    }
+    TempDir dir;
+    std::string path = dir.file("many.dat", content);
+    Harness h;
+    util::Reader r;
+    ASSERT_TRUE(r.open_file(path));
+    long double got = 0;
+    int n = 0;
+    EXPECT_EQ(h.run([&] {
+        while (!r.at_end()) {
+            got += r.read_value().v;
+            ++n;
+        }
+    }), -1);
+    EXPECT_EQ(n, 200001);  // the final line end: one more value, 0
+    EXPECT_EQ(got, sum);
+}
+
 TEST(Reader, OnlyReadableRegularFilesOpen) {
     TempDir dir;
     util::Reader r;

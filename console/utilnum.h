@@ -69,6 +69,10 @@ struct Real {
     Real() = default;
     Real(long double x) : v(to_real(x)) {}  // NOLINT: implicit on purpose
     operator long double() const { return v; }  // NOLINT
+    Real& operator+=(long double x) { return *this = v + x; }
+    Real& operator-=(long double x) { return *this = v - x; }
+    Real& operator*=(long double x) { return *this = v * x; }
+    Real& operator/=(long double x) { return *this = v / x; }
 };
 
 // The W:D field (see above). decimals is taken in 0..18.
@@ -80,7 +84,8 @@ std::string field(Real x, int width, int decimals);
 bool parse_number(std::string_view token, long double* value);
 
 // A stream of bytes from a file or from memory, with the token reader's
-// operations. Plain and movable-free: one reader per open file.
+// operations; one reader per open file, not copied. A typed number is read
+// the same way:  util::Reader r; r.open_text(typed); util::Real v = r.read_value();
 class Reader {
 public:
     Reader() = default;

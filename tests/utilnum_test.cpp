@@ -67,6 +67,11 @@ TEST(Real, ExpressionsAreExtendedAndRoundedOnlyWhenAssigned) {
     Real third = a / b;
     EXPECT_EQ(third.v, util::to_real(1.0L / 3.0L));
     // 1e20 * 1e20 / 1e30: fine in extended, though 1e40 is no real.
+    Real sum = 1;
+    sum += 0x1p-45L;  // compound assignment rounds too
+    EXPECT_EQ(sum.v, 1.0L);
+    sum /= 3;
+    EXPECT_EQ(sum.v, third.v);
     Real big = 1e20L;
     Real r = big * big / 1e30L;
     EXPECT_NEAR(static_cast<double>(r.v), 1e10, 1e-1);

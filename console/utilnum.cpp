@@ -268,8 +268,8 @@ bool Reader::open_file(const std::string& path) {
     int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     fd_ = fd;
-    own_ = new char[kBufferSize];
-    buf_ = own_;
+    file_buf_ = std::make_unique<char[]>(kBufferSize);
+    buf_ = file_buf_.get();
     pos_ = len_ = 0;
     // A file that cannot be read at all does not count as found.
     char probe;
@@ -293,8 +293,7 @@ void Reader::open_text(std::string_view text) {
 void Reader::close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    delete[] own_;
-    own_ = nullptr;
+    file_buf_.reset();
     buf_ = nullptr;
     text_mode_ = false;
     text_.clear();
@@ -304,7 +303,7 @@ void Reader::close() {
 bool Reader::refill() {
     if (fd_ < 0) return false;
     for (;;) {
-        ssize_t n = ::read(fd_, own_, kBufferSize);
+        ssize_t n = ::read(fd_, file_buf_.get(), kBufferSize);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;  // the end, or a read error: the data ends here
         pos_ = 0;

@@ -39,6 +39,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -133,9 +134,9 @@ private:
     int fd_ = -1;
     bool text_mode_ = false;
     std::string text_;
-    char* buf_ = nullptr;
+    const char* buf_ = nullptr;  // the file buffer or the text
     std::size_t pos_ = 0, len_ = 0;
-    char* own_ = nullptr;  // the file buffer
+    std::unique_ptr<char[]> file_buf_;
 };
 
 // Separator test of the token reader (codes up to 32 except Ctrl-Z).

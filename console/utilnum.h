@@ -3,7 +3,7 @@
 // typed text) and the run-time error report that ends the program.
 //
 // The real type
-//   A value of the original's 6-byte real: a 40-bit mantissa (39 stored bits
+//   A value of the 6-byte real type: a 40-bit mantissa (39 stored bits
 //   and the hidden bit, about 11 to 12 significant digits) and a binary
 //   exponent. Every assignment rounds to it (to nearest, ties away from zero);
 //   a magnitude below 2^-128 (about 2.94e-39) becomes 0, zero never carries a
@@ -45,7 +45,7 @@
 
 namespace util {
 
-// Run-time error numbers of the original's run-time library.
+// Run-time error numbers, as the run-time error report gives them.
 inline constexpr int kInvalidNumericFormat = 106;
 inline constexpr int kFloatingPointOverflow = 205;
 

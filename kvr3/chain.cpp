@@ -18,12 +18,6 @@ namespace {
 
 char chain_buffers[9][40];
 
-struct field_layout {
-    const char* label;
-    int label_column, label_row, entry_column, entry_row, width;
-    const char* initial;
-};
-
 const field_layout kChainFields[9] = {
     {"Enter A", 5, 4, 20, 4, 2, ""},
     {"Enter B", 5, 5, 20, 5, 2, ""},
@@ -34,11 +28,6 @@ const field_layout kChainFields[9] = {
     {"Enter G", 40, 7, 55, 7, 1, ""},
     {"Minimum Value", 5, 11, 25, 11, 2, "1"},
     {"Increment Value", 45, 11, 65, 11, 2, "1"},
-};
-
-struct fixed_text {
-    int column, row;
-    const char* text;
 };
 
 const fixed_text kChainTemplate[] = {
@@ -153,13 +142,7 @@ double power(double base, double exponent) {
 }
 
 void initialize_chain_form() {
-    for (int i = 0; i < 9; ++i) {
-        const field_layout& l = kChainFields[i];
-        chain_page[i] = entry_field{at(l.label_column, l.label_row), at(l.entry_column, l.entry_row),
-                                    static_cast<std::int16_t>(l.width), nullptr, l.label};
-    }
-    give_buffers(chain_page, 9, chain_buffers);
-    for (int i = 0; i < 9; ++i) std::strcpy(chain_page[i].buffer, kChainFields[i].initial);
+    build_page(chain_page, kChainFields, 9, chain_buffers);
 }
 
 void draw_chain_template() {
@@ -172,12 +155,7 @@ void draw_chain_template() {
 }
 
 void chain_refresh_fields() {
-    con::textattr(0x70);
-    for (const entry_field& f : chain_page) {
-        con::gotoxy(at_column(f.entry_at), at_row(f.entry_at));
-        con::cprintf("%-*s", f.width, f.buffer);
-    }
-    con::textattr(0x07);
+    draw_field_texts(chain_page);
 
     chain_constants k{double_value(chain_page[0]), double_value(chain_page[1]), double_value(chain_page[2]),
                       double_value(chain_page[3]), double_value(chain_page[4]), double_value(chain_page[5]),

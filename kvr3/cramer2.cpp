@@ -20,11 +20,6 @@ constexpr con::Rect kMainWindow{2, 4, 79, 24};
 
 char cramer2_buffers[kFields][40];
 
-struct field_layout {
-    const char* label;
-    int label_column, label_row, entry_column, entry_row, width;
-};
-
 const field_layout kCramer2Fields[kFields] = {
     {"Enter The a1 Value", 5, 6, 25, 6, 4},
     {"Enter The b1 Value", 5, 7, 25, 7, 4},
@@ -32,11 +27,6 @@ const field_layout kCramer2Fields[kFields] = {
     {"Enter The a2 Value", 45, 6, 65, 6, 4},
     {"Enter The b2 Value", 45, 7, 65, 7, 4},
     {"Enter The c2 Value", 45, 8, 65, 8, 4},
-};
-
-struct fixed_text {
-    int column, row;
-    const char* text;
 };
 
 const fixed_text kCramer2Template[] = {
@@ -67,23 +57,16 @@ struct cramer2_values {
     double det = 0, detx = 0, dety = 0;
 };
 
-// A field's number as "%lf" reads it; no number at all counts as 0.
-double field_value(const entry_field& f) {
-    double v = 0.0;
-    if (std::sscanf(f.buffer, "%lf", &v) != 1) v = 0.0;
-    return v;
-}
-
 // Reads the six fields and works out the determinants, each product and
 // difference in extended precision.
 cramer2_values compute_cramer2() {
     cramer2_values v;
-    v.a1 = field_value(cramer2_page[0]);
-    v.b1 = field_value(cramer2_page[1]);
-    v.c1 = field_value(cramer2_page[2]);
-    v.a2 = field_value(cramer2_page[3]);
-    v.b2 = field_value(cramer2_page[4]);
-    v.c2 = field_value(cramer2_page[5]);
+    v.a1 = field_double(cramer2_page[0]);
+    v.b1 = field_double(cramer2_page[1]);
+    v.c1 = field_double(cramer2_page[2]);
+    v.a2 = field_double(cramer2_page[3]);
+    v.b2 = field_double(cramer2_page[4]);
+    v.c2 = field_double(cramer2_page[5]);
     using ld = long double;
     v.det = static_cast<double>(ld(v.a1) * v.b2 - ld(v.b1) * v.a2);
     v.detx = static_cast<double>(ld(v.c1) * v.b2 - ld(v.b1) * v.c2);
@@ -101,11 +84,6 @@ cramer2_values compute_cramer2() {
         if (e[0] * e[5] - e[2] * e[3] == 0) v.dety = 0;
     }
     return v;
-}
-
-void write_at(int column, int row, const char* text) {
-    con::gotoxy(column, row);
-    con::cputs(text);
 }
 
 // A run of blanks at a place, then the value there with "%-12.2lf".
@@ -162,27 +140,17 @@ bool cramer2_extra_key(int key, form_state& state) {
 }  // namespace
 
 void initialize_cramer2_form() {
-    for (int i = 0; i < kFields; ++i) {
-        const field_layout& l = kCramer2Fields[i];
-        cramer2_page[i] = entry_field{at(l.label_column, l.label_row), at(l.entry_column, l.entry_row),
-                                      static_cast<std::int16_t>(l.width), nullptr, l.label};
-    }
-    give_buffers(cramer2_page, kFields, cramer2_buffers);
+    build_page(cramer2_page, kCramer2Fields, kFields, cramer2_buffers);
 }
 
 void draw_cramer2_template() {
     con::clrscr();
     do_page(cramer2_page, kFields);
-    for (const fixed_text& t : kCramer2Template) write_at(t.column, t.row, t.text);
+    write_texts(kCramer2Template);
 }
 
 void cramer2_refresh_fields() {
-    con::textattr(0x70);
-    for (const entry_field& f : cramer2_page) {
-        con::gotoxy(at_column(f.entry_at), at_row(f.entry_at));
-        con::cprintf("%-*s", f.width, f.buffer);
-    }
-    con::textattr(0x07);
+    draw_field_texts(cramer2_page);
 
     const cramer2_values v = compute_cramer2();
 
@@ -204,7 +172,7 @@ void cramer2_det_form() {
     write_matrix(3, "DET ", v.a1, v.b1, v.a2, v.b2);
     write_matrix(7, "DETx", v.c1, v.b1, v.c2, v.b2);
     write_matrix(11, "DETy", v.a1, v.c1, v.a2, v.c2);
-    for (const fixed_text& t : kCramer2Quotients) write_at(t.column, t.row, t.text);
+    write_texts(kCramer2Quotients);
     con::gotoxy(61, 8);
     write_quotient(v.detx, v.det);
     con::gotoxy(61, 12);

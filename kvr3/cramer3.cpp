@@ -21,11 +21,6 @@ constexpr con::Rect kMainWindow{2, 4, 79, 24};
 
 char cramer3_buffers[kFields][40];
 
-struct field_layout {
-    const char* label;
-    int label_column, label_row, entry_column, entry_row, width;
-};
-
 // The four values of each equation, one column of fields per equation.
 const field_layout kCramer3Fields[kFields] = {
     {"The a1 Value", 5, 6, 18, 6, 4},   {"The b1 Value", 5, 7, 18, 7, 4},
@@ -34,11 +29,6 @@ const field_layout kCramer3Fields[kFields] = {
     {"The c2 Value", 28, 8, 41, 8, 4},  {"The d2 Value", 28, 9, 41, 9, 4},
     {"The a3 Value", 51, 6, 64, 6, 4},  {"The b3 Value", 51, 7, 64, 7, 4},
     {"The c3 Value", 51, 8, 64, 8, 4},  {"The d3 Value", 51, 9, 64, 9, 4},
-};
-
-struct fixed_text {
-    int column, row;
-    const char* text;
 };
 
 const fixed_text kCramer3Template[] = {
@@ -71,13 +61,6 @@ struct cramer3_values {
     double det = 0, detx = 0, dety = 0, detz = 0;
 };
 
-// A field's number as "%lf" reads it; no number at all counts as 0.
-double field_value(const entry_field& f) {
-    double v = 0.0;
-    if (std::sscanf(f.buffer, "%lf", &v) != 1) v = 0.0;
-    return v;
-}
-
 // The determinant of the rows (x1, y1, z1), (x2, y2, z2), (x3, y3, z3): each
 // product formed left to right and the six terms taken in this order, in
 // extended precision.
@@ -94,7 +77,7 @@ cramer3_values compute_cramer3() {
     cramer3_values v;
     double* const slots[kFields] = {&v.a1, &v.b1, &v.c1, &v.d1, &v.a2, &v.b2,
                                     &v.c2, &v.d2, &v.a3, &v.b3, &v.c3, &v.d3};
-    for (int i = 0; i < kFields; ++i) *slots[i] = field_value(cramer3_page[i]);
+    for (int i = 0; i < kFields; ++i) *slots[i] = field_double(cramer3_page[i]);
     v.det = det3(v.a1, v.b1, v.c1, v.a2, v.b2, v.c2, v.a3, v.b3, v.c3);
     v.detx = det3(v.d1, v.b1, v.c1, v.d2, v.b2, v.c2, v.d3, v.b3, v.c3);
     v.dety = det3(v.a1, v.d1, v.c1, v.a2, v.d2, v.c2, v.a3, v.d3, v.c3);
@@ -118,11 +101,6 @@ cramer3_values compute_cramer3() {
         if (det3_exact(e[0], e[1], e[3], e[4], e[5], e[7], e[8], e[9], e[11]) == 0) v.detz = 0;
     }
     return v;
-}
-
-void write_at(int column, int row, const char* text) {
-    con::gotoxy(column, row);
-    con::cputs(text);
 }
 
 // A run of blanks at a place, then the value there with "%-12.2lf".
@@ -176,27 +154,17 @@ bool cramer3_extra_key(int key, form_state& state) {
 }  // namespace
 
 void initialize_cramer3_form() {
-    for (int i = 0; i < kFields; ++i) {
-        const field_layout& l = kCramer3Fields[i];
-        cramer3_page[i] = entry_field{at(l.label_column, l.label_row), at(l.entry_column, l.entry_row),
-                                      static_cast<std::int16_t>(l.width), nullptr, l.label};
-    }
-    give_buffers(cramer3_page, kFields, cramer3_buffers);
+    build_page(cramer3_page, kCramer3Fields, kFields, cramer3_buffers);
 }
 
 void draw_cramer3_template() {
     con::clrscr();
     do_page(cramer3_page, kFields);
-    for (const fixed_text& t : kCramer3Template) write_at(t.column, t.row, t.text);
+    write_texts(kCramer3Template);
 }
 
 void cramer3_refresh_fields() {
-    con::textattr(0x70);
-    for (const entry_field& f : cramer3_page) {
-        con::gotoxy(at_column(f.entry_at), at_row(f.entry_at));
-        con::cprintf("%-*s", f.width, f.buffer);
-    }
-    con::textattr(0x07);
+    draw_field_texts(cramer3_page);
 
     const cramer3_values v = compute_cramer3();
 
@@ -225,7 +193,7 @@ void cramer3_det_form() {
     write_matrix(7, "DETx", detx);
     write_matrix(11, "DETy", dety);
     write_matrix(15, "DETz", detz);
-    for (const fixed_text& t : kCramer3Quotients) write_at(t.column, t.row, t.text);
+    write_texts(kCramer3Quotients);
     con::gotoxy(61, 8);
     write_quotient(v.detx, v.det);
     con::gotoxy(61, 12);

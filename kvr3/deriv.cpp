@@ -14,12 +14,6 @@ char deriv_buffers[8][40];
 
 const char* const deriv_lst = "-0123456789.";
 
-struct field_layout {
-    const char* label;
-    int label_column, label_row, entry_column, entry_row, width;
-    const char* initial;
-};
-
 const field_layout kDerivFields[8] = {
     {"Enter A", 5, 4, 20, 4, 4, ""},
     {"Enter B", 5, 6, 20, 6, 4, ""},
@@ -29,11 +23,6 @@ const field_layout kDerivFields[8] = {
     {"Enter F", 40, 8, 55, 8, 4, ""},
     {"Minimum Value", 5, 11, 25, 11, 2, "1"},
     {"Increment Value", 45, 11, 65, 11, 2, "1"},
-};
-
-struct fixed_text {
-    int column, row;
-    const char* text;
 };
 
 #define RULE8 "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
@@ -60,13 +49,6 @@ const fixed_text kDerivTemplate[] = {
 #undef RULE8
 #undef COLUMN_LINES
 
-// A field's number as "%lf" reads it; no number at all counts as 0.
-double field_value(const entry_field& f) {
-    double v = 0.0;
-    if (std::sscanf(f.buffer, "%lf", &v) != 1) v = 0.0;
-    return v;
-}
-
 // Horner's rule over coefficients indexed by power, highest power first.
 double evaluate(const double* coefficients, int degree, double x) {
     double y = coefficients[degree];
@@ -90,13 +72,7 @@ bool deriv_extra_key(int key, form_state& s) {
 }  // namespace
 
 void initialize_deriv_form() {
-    for (int i = 0; i < 8; ++i) {
-        const field_layout& l = kDerivFields[i];
-        deriv_page[i] = entry_field{at(l.label_column, l.label_row), at(l.entry_column, l.entry_row),
-                                    static_cast<std::int16_t>(l.width), nullptr, l.label};
-    }
-    give_buffers(deriv_page, 8, deriv_buffers);
-    for (int i = 0; i < 8; ++i) std::snprintf(deriv_page[i].buffer, 40, "%s", kDerivFields[i].initial);
+    build_page(deriv_page, kDerivFields, 8, deriv_buffers);
 }
 
 void draw_deriv_template() {
@@ -113,20 +89,15 @@ void deriv_refresh_fields() {
     double f1[5] = {0, 0, 0, 0, 0};     // f'(x): powers 0 to 4
     double f2[4] = {0, 0, 0, 0};        // f''(x): powers 0 to 3
 
-    con::textattr(0x70);
-    for (const entry_field& e : deriv_page) {
-        con::gotoxy(at_column(e.entry_at), at_row(e.entry_at));
-        con::cprintf("%-*s", e.width, e.buffer);
-    }
-    con::textattr(0x07);
+    draw_field_texts(deriv_page);
 
     // Fields 0 to 5 hold A to F, the coefficients of the powers 5 down to 0.
-    for (int i = 0; i < 6; ++i) f[5 - i] = field_value(deriv_page[i]);
+    for (int i = 0; i < 6; ++i) f[5 - i] = field_double(deriv_page[i]);
     for (int p = 0; p < 5; ++p) f1[p] = (p + 1) * f[p + 1];
     for (int p = 0; p < 4; ++p) f2[p] = (p + 1) * f1[p + 1];
 
-    double minimum = field_value(deriv_page[6]);
-    double increment = field_value(deriv_page[7]);
+    double minimum = field_double(deriv_page[6]);
+    double increment = field_double(deriv_page[7]);
 
     for (int i = 0; i < 6; ++i) {
         double x = i * increment + minimum;

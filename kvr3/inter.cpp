@@ -19,12 +19,6 @@ constexpr int kFirstTableRow = 15;
 
 char inter_buffers[kFields][40];
 
-struct field_layout {
-    const char* label;
-    int label_column, label_row, entry_column, entry_row, width;
-    const char* initial;
-};
-
 // Page order is the order Enter and Down visit: the first polynomial's
 // A to D on the left, the second's on the right, then Minimum and Increment.
 const field_layout kInterFields[kFields] = {
@@ -38,11 +32,6 @@ const field_layout kInterFields[kFields] = {
     {"Enter The D Value", 45, 8, 65, 8, 4, ""},
     {"Minimum Value", 5, 11, 25, 11, 3, "1"},
     {"Increment Value", 45, 11, 65, 11, 2, "1"},
-};
-
-struct fixed_text {
-    int column, row;
-    const char* text;
 };
 
 const fixed_text kInterTemplate[] = {
@@ -84,11 +73,6 @@ constexpr int kCommentColumn = 50;
 // the 17th cell is blank in the template and the column line follows it.
 constexpr int kValueCells = 17;
 
-void write_at(int column, int row, const char* text) {
-    con::gotoxy(column, row);
-    con::cputs(text);
-}
-
 void write_value(int column, int row, double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%16.2lf", value);
@@ -104,19 +88,13 @@ double evaluate(const double (&coefficient)[4], double x) {
 }  // namespace
 
 void initialize_inter_form() {
-    for (int i = 0; i < kFields; ++i) {
-        const field_layout& l = kInterFields[i];
-        inter_page[i] = entry_field{at(l.label_column, l.label_row), at(l.entry_column, l.entry_row),
-                                    static_cast<std::int16_t>(l.width), nullptr, l.label};
-    }
-    give_buffers(inter_page, kFields, inter_buffers);
-    for (int i = 0; i < kFields; ++i) std::snprintf(inter_page[i].buffer, 40, "%s", kInterFields[i].initial);
+    build_page(inter_page, kInterFields, kFields, inter_buffers);
 }
 
 void draw_inter_template() {
     con::clrscr();
     do_page(inter_page, kFields);
-    for (const fixed_text& t : kInterTemplate) write_at(t.column, t.row, t.text);
+    write_texts(kInterTemplate);
     for (int row = kColumnLinesFirstRow; row <= kColumnLinesLastRow; ++row) write_at(2, row, kColumnLines);
 }
 
@@ -127,12 +105,7 @@ void inter_refresh_fields() {
     double f1[4] = {0.0, 0.0, 0.0, 0.0};
     double f2[4] = {0.0, 0.0, 0.0, 0.0};
 
-    con::textattr(0x70);
-    for (const entry_field& f : inter_page) {
-        con::gotoxy(at_column(f.entry_at), at_row(f.entry_at));
-        con::cprintf("%-*s", f.width, f.buffer);
-    }
-    con::textattr(0x07);
+    draw_field_texts(inter_page);
 
     // Minimum and increment are single precision; a text without a number
     // leaves its value at 0.

@@ -81,6 +81,42 @@ constexpr int at_column(std::int16_t pos) { return pos & 0xFF; }
 constexpr int at_row(std::int16_t pos) { return (pos >> 8) & 0xFF; }
 
 void do_page(const entry_field* page, int count);
+
+// One field of a page as data: its label, where the label and the box stand
+// (main-window column and row), the width, and the text the field starts
+// with (none when null).
+struct field_layout {
+    const char* label;
+    int label_column, label_row, entry_column, entry_row, width;
+    const char* initial = nullptr;
+};
+// Fills a page from its layout, every field with a fresh buffer holding its
+// initial text.
+void build_page(entry_field* page, const field_layout* layout, int count, char (*storage)[40]);
+
+// A fixed text of a template, at a main-window column and row.
+struct fixed_text {
+    int column, row;
+    const char* text;
+};
+void write_at(int column, int row, const char* text);
+void write_texts(const fixed_text* texts, int count);
+template <int N>
+void write_texts(const fixed_text (&texts)[N]) {
+    write_texts(texts, N);
+}
+
+// A field's number as "%lf" (double) or "%f" (single precision) reads it; a
+// text that holds no number counts as 0.
+double field_double(const entry_field& f);
+float field_float(const entry_field& f);
+// Redraws every field box with its text in reverse video, filled with blanks
+// to its width, and goes back to the normal attribute.
+void draw_field_texts(const entry_field* page, int count);
+template <int N>
+void draw_field_texts(const entry_field (&page)[N]) {
+    draw_field_texts(page, N);
+}
 // A field's decimal number exactly, in millionths (the text "1.5" gives
 // 1500000); a text that holds no number gives 0. False when the text has more
 // than six decimals or nine whole digits, which no field of the forms can hold.

@@ -19,12 +19,6 @@ constexpr int kFirstTableRow = 15;
 
 char linear_buffers[kFields][40];
 
-struct field_layout {
-    const char* label;
-    int label_column, label_row, entry_column, entry_row, width;
-    const char* initial;
-};
-
 // Page order is the order Enter and Down visit: the first line's A, D, M
 // and B on the left, the second's on the right, then Minimum and Increment.
 const field_layout kLinearFields[kFields] = {
@@ -38,11 +32,6 @@ const field_layout kLinearFields[kFields] = {
     {"Enter The B Value", 45, 8, 65, 8, 4, ""},
     {"Minimum Value", 5, 11, 25, 11, 3, "1"},
     {"Increment Value", 45, 11, 65, 11, 2, "1"},
-};
-
-struct fixed_text {
-    int column, row;
-    const char* text;
 };
 
 const fixed_text kLinearTemplate[] = {
@@ -86,18 +75,6 @@ const char* const kUndefinedValue = "UNDEFINED       ";
 // an earlier comment stays behind.
 const char* const kUndefinedComment = "UNDEFINED     ";
 
-void write_at(int column, int row, const char* text) {
-    con::gotoxy(column, row);
-    con::cputs(text);
-}
-
-// A field's number as "%lf" reads it; no number at all counts as 0.
-double field_value(const entry_field& f) {
-    double v = 0.0;
-    if (std::sscanf(f.buffer, "%lf", &v) != 1) v = 0.0;
-    return v;
-}
-
 void write_line_value(int column, int row, bool undefined, double value) {
     con::gotoxy(column, row);
     if (undefined)
@@ -109,19 +86,13 @@ void write_line_value(int column, int row, bool undefined, double value) {
 }  // namespace
 
 void initialize_linear_form() {
-    for (int i = 0; i < kFields; ++i) {
-        const field_layout& l = kLinearFields[i];
-        linear_page[i] = entry_field{at(l.label_column, l.label_row), at(l.entry_column, l.entry_row),
-                                     static_cast<std::int16_t>(l.width), nullptr, l.label};
-    }
-    give_buffers(linear_page, kFields, linear_buffers);
-    for (int i = 0; i < kFields; ++i) std::snprintf(linear_page[i].buffer, 40, "%s", kLinearFields[i].initial);
+    build_page(linear_page, kLinearFields, kFields, linear_buffers);
 }
 
 void draw_linear_template() {
     con::clrscr();
     do_page(linear_page, kFields);
-    for (const fixed_text& t : kLinearTemplate) write_at(t.column, t.row, t.text);
+    write_texts(kLinearTemplate);
     for (int row = kColumnLinesFirstRow; row <= kColumnLinesLastRow; ++row) write_at(2, row, kColumnLines);
 }
 
@@ -129,25 +100,20 @@ void linear_refresh_fields() {
     double f1x = 0.0, f2x = 0.0;
     bool line1_undefined = false, line2_undefined = false;
 
-    con::textattr(0x70);
-    for (const entry_field& f : linear_page) {
-        con::gotoxy(at_column(f.entry_at), at_row(f.entry_at));
-        con::cprintf("%-*s", f.width, f.buffer);
-    }
-    con::textattr(0x07);
+    draw_field_texts(linear_page);
 
-    const double minimum = field_value(linear_page[kMinimumField]);
-    const double increment = field_value(linear_page[kIncrementField]);
-    const double a1 = field_value(linear_page[0]);
+    const double minimum = field_double(linear_page[kMinimumField]);
+    const double increment = field_double(linear_page[kIncrementField]);
+    const double a1 = field_double(linear_page[0]);
     if (a1 == 0) line1_undefined = true;
-    const double d1 = field_value(linear_page[1]);
-    const double m1 = field_value(linear_page[2]);
-    const double b1 = field_value(linear_page[3]);
-    const double a2 = field_value(linear_page[4]);
+    const double d1 = field_double(linear_page[1]);
+    const double m1 = field_double(linear_page[2]);
+    const double b1 = field_double(linear_page[3]);
+    const double a2 = field_double(linear_page[4]);
     if (a2 == 0) line2_undefined = true;
-    const double d2 = field_value(linear_page[5]);
-    const double m2 = field_value(linear_page[6]);
-    const double b2 = field_value(linear_page[7]);
+    const double d2 = field_double(linear_page[5]);
+    const double m2 = field_double(linear_page[6]);
+    const double b2 = field_double(linear_page[7]);
 
     for (int i = 0; i < kTableRows; ++i) {
         const int row = kFirstTableRow + i;

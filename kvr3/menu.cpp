@@ -1,6 +1,7 @@
 // The screen frame and its windows (title, clock, bottom hints, main window),
 // the key poll, cursor shape and warning beep, and the form engine: page
 // drawing and the common field-editing loop that every solver module runs.
+#include <cstdio>
 #include <cstring>
 
 #include "kvr3/kvr3.h"
@@ -111,6 +112,47 @@ void do_page(const entry_field* page, int count) {
         con::cprintf("%*s", f.width, "");
         con::textattr(0x07);
     }
+}
+
+void build_page(entry_field* page, const field_layout* layout, int count, char (*storage)[40]) {
+    for (int i = 0; i < count; ++i) {
+        const field_layout& l = layout[i];
+        page[i] = entry_field{at(l.label_column, l.label_row), at(l.entry_column, l.entry_row),
+                              static_cast<std::int16_t>(l.width), nullptr, l.label};
+    }
+    give_buffers(page, count, storage);
+    for (int i = 0; i < count; ++i)
+        if (layout[i].initial) std::snprintf(page[i].buffer, 40, "%s", layout[i].initial);
+}
+
+void write_at(int column, int row, const char* text) {
+    con::gotoxy(column, row);
+    con::cputs(text);
+}
+
+void write_texts(const fixed_text* texts, int count) {
+    for (int i = 0; i < count; ++i) write_at(texts[i].column, texts[i].row, texts[i].text);
+}
+
+double field_double(const entry_field& f) {
+    double v = 0.0;
+    if (std::sscanf(f.buffer, "%lf", &v) != 1) v = 0.0;
+    return v;
+}
+
+float field_float(const entry_field& f) {
+    float v = 0.0f;
+    if (std::sscanf(f.buffer, "%f", &v) != 1) v = 0.0f;
+    return v;
+}
+
+void draw_field_texts(const entry_field* page, int count) {
+    con::textattr(0x70);
+    for (int i = 0; i < count; ++i) {
+        con::gotoxy(at_column(page[i].entry_at), at_row(page[i].entry_at));
+        con::cprintf("%-*s", page[i].width, page[i].buffer);
+    }
+    con::textattr(0x07);
 }
 
 bool field_millionths(const char* text, __int128* value) {

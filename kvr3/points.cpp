@@ -14,21 +14,11 @@ namespace {
 
 char points_buffers[4][40];
 
-struct field_layout {
-    const char* label;
-    int label_column, label_row, entry_column, entry_row, width;
-};
-
 const field_layout kPointsFields[4] = {
     {"Enter the x1 Value", 5, 5, 25, 5, 6},
     {"Enter The y1 Value", 5, 6, 25, 6, 6},
     {"Enter The x2 Value", 45, 5, 65, 5, 6},
     {"Enter The y2 Value", 45, 6, 65, 6, 6},
-};
-
-struct fixed_text {
-    int column, row;
-    const char* text;
 };
 
 const fixed_text kPointsTemplate[] = {
@@ -39,50 +29,28 @@ const fixed_text kPointsTemplate[] = {
     {10, 13, "The Distance Between The Two Points Is :"},
 };
 
-// A field's number as "%f" reads it; a text without a number leaves 0.
-float field_value(const entry_field& f) {
-    float v = 0.0f;
-    if (std::sscanf(f.buffer, "%f", &v) != 1) v = 0.0f;
-    return v;
-}
-
-void write_at(int column, int row, const char* text) {
-    con::gotoxy(column, row);
-    con::cputs(text);
-}
-
 }  // namespace
 
 void initialize_points_form() {
-    for (int i = 0; i < 4; ++i) {
-        const field_layout& l = kPointsFields[i];
-        points_page[i] = entry_field{at(l.label_column, l.label_row), at(l.entry_column, l.entry_row),
-                                     static_cast<std::int16_t>(l.width), nullptr, l.label};
-    }
-    give_buffers(points_page, 4, points_buffers);
+    build_page(points_page, kPointsFields, 4, points_buffers);
 }
 
 void draw_points_template() {
     con::clrscr();
     do_page(points_page, 4);
-    for (const fixed_text& t : kPointsTemplate) write_at(t.column, t.row, t.text);
+    write_texts(kPointsTemplate);
 }
 
 void points_refresh_fields() {
     float slope = 0.0f, intercept = 0.0f, distance = 0.0f;
     bool slope_undefined = true;
 
-    con::textattr(0x70);
-    for (const entry_field& f : points_page) {
-        con::gotoxy(at_column(f.entry_at), at_row(f.entry_at));
-        con::cprintf("%-*s", f.width, f.buffer);
-    }
-    con::textattr(0x07);
+    draw_field_texts(points_page);
 
-    float x1 = field_value(points_page[0]);
-    float y1 = field_value(points_page[1]);
-    float x2 = field_value(points_page[2]);
-    float y2 = field_value(points_page[3]);
+    float x1 = field_float(points_page[0]);
+    float y1 = field_float(points_page[1]);
+    float x2 = field_float(points_page[2]);
+    float y2 = field_float(points_page[3]);
 
     // Equal x values are never divided by.
     if (x2 - x1 != 0.0f) {

@@ -12,20 +12,10 @@ namespace {
 
 char quad_buffers[3][40];
 
-struct field_layout {
-    const char* label;
-    int label_column, label_row, entry_column, entry_row, width;
-};
-
 const field_layout kQuadFields[3] = {
     {"Enter The A Value", 5, 5, 25, 5, 6},
     {"Enter The B Value", 5, 6, 25, 6, 6},
     {"Enter The C Value", 5, 7, 25, 7, 6},
-};
-
-struct fixed_text {
-    int column, row;
-    const char* text;
 };
 
 const fixed_text kQuadTemplate[] = {
@@ -39,46 +29,24 @@ const fixed_text kQuadTemplate[] = {
     {40, 7, "Which yields 2"},
 };
 
-// A field's number as "%lf" reads it; no number at all counts as 0.
-double field_value(const entry_field& f) {
-    double v = 0.0;
-    if (std::sscanf(f.buffer, "%lf", &v) != 1) v = 0.0;
-    return v;
-}
-
-void write_at(int column, int row, const char* text) {
-    con::gotoxy(column, row);
-    con::cputs(text);
-}
-
 }  // namespace
 
 void initialize_quad_form() {
-    for (int i = 0; i < 3; ++i) {
-        const field_layout& l = kQuadFields[i];
-        quad_page[i] = entry_field{at(l.label_column, l.label_row), at(l.entry_column, l.entry_row),
-                                   static_cast<std::int16_t>(l.width), nullptr, l.label};
-    }
-    give_buffers(quad_page, 3, quad_buffers);
+    build_page(quad_page, kQuadFields, 3, quad_buffers);
 }
 
 void draw_quad_template() {
     con::clrscr();
     do_page(quad_page, 3);
-    for (const fixed_text& t : kQuadTemplate) write_at(t.column, t.row, t.text);
+    write_texts(kQuadTemplate);
 }
 
 void quad_refresh_fields() {
-    con::textattr(0x70);
-    for (const entry_field& f : quad_page) {
-        con::gotoxy(at_column(f.entry_at), at_row(f.entry_at));
-        con::cprintf("%-*s", f.width, f.buffer);
-    }
-    con::textattr(0x07);
+    draw_field_texts(quad_page);
 
-    double a = field_value(quad_page[0]);
-    double b = field_value(quad_page[1]);
-    double c = field_value(quad_page[2]);
+    double a = field_double(quad_page[0]);
+    double b = field_double(quad_page[1]);
+    double c = field_double(quad_page[2]);
     double d = b * b - 4 * a * c;
 
     con::gotoxy(61, 5);

@@ -20,11 +20,6 @@ constexpr int kEntryColumn = 25;
 constexpr int kEntryRow = 4;
 constexpr int kEntryWidth = 6;
 
-struct fixed_text {
-    int column, row;
-    const char* text;
-};
-
 const fixed_text kStatTemplate[] = {
     {5, 2, "Enter The List of Up to 200 Numbers :"},
     {40, 4, "Sum                :"},
@@ -78,10 +73,7 @@ void initialize_stat_form() {
 void draw_stat_template() {
     con::clrscr();
     do_page(stat_page, 1);
-    for (const fixed_text& t : kStatTemplate) {
-        con::gotoxy(t.column, t.row);
-        con::cputs(t.text);
-    }
+    write_texts(kStatTemplate);
 }
 
 void stat_refresh_fields() {

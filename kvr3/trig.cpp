@@ -16,23 +16,12 @@ namespace {
 
 char trig_buffers[5][40];
 
-struct field_layout {
-    const char* label;
-    int label_column, label_row, entry_column, entry_row, width;
-    const char* initial;
-};
-
 const field_layout kTrigFields[5] = {
     {"Enter The A Value", 5, 4, 25, 4, 4, "1"},
     {"Enter The B Value", 5, 5, 25, 5, 4, "1"},
     {"Enter The C Value", 5, 6, 25, 6, 1, "1"},
     {"Enter The x Value", 45, 4, 65, 4, 3, "15"},
     {"Enter The Increment", 45, 5, 65, 5, 3, "15"},
-};
-
-struct fixed_text {
-    int column, row;
-    const char* text;
 };
 
 // The table's frame: a rule with three tees, the heading, eleven rows of
@@ -67,18 +56,6 @@ const fixed_text kTrigTemplate[] = {
 
 constexpr double kPi = 3.141592653589793;
 
-// A field's number as "%lf" reads it; a text without a number leaves 0.
-double field_value(const entry_field& f) {
-    double v = 0.0;
-    if (std::sscanf(f.buffer, "%lf", &v) != 1) v = 0.0;
-    return v;
-}
-
-void write_at(int column, int row, const char* text) {
-    con::gotoxy(column, row);
-    con::cputs(text);
-}
-
 }  // namespace
 
 // B r^C with r = x pi / 180 is an odd multiple of pi/2 only when C = 1 and
@@ -99,36 +76,25 @@ bool trig_tangent_undefined(double b, double c, double x) {
 }
 
 void initialize_trig_form() {
-    for (int i = 0; i < 5; ++i) {
-        const field_layout& l = kTrigFields[i];
-        trig_page[i] = entry_field{at(l.label_column, l.label_row), at(l.entry_column, l.entry_row),
-                                   static_cast<std::int16_t>(l.width), nullptr, l.label};
-    }
-    give_buffers(trig_page, 5, trig_buffers);
-    for (int i = 0; i < 5; ++i) std::strcpy(trig_page[i].buffer, kTrigFields[i].initial);
+    build_page(trig_page, kTrigFields, 5, trig_buffers);
 }
 
 void draw_trig_template() {
     con::clrscr();
     do_page(trig_page, 5);
-    for (const fixed_text& t : kTrigTemplate) write_at(t.column, t.row, t.text);
+    write_texts(kTrigTemplate);
 }
 
 void trig_refresh_fields() {
     double a = 0, b = 0, c = 0, first_x = 0, increment = 0, x = 0, r = 0;
 
-    a = field_value(trig_page[0]);
-    b = field_value(trig_page[1]);
-    c = field_value(trig_page[2]);
-    first_x = field_value(trig_page[3]);
-    increment = field_value(trig_page[4]);
+    a = field_double(trig_page[0]);
+    b = field_double(trig_page[1]);
+    c = field_double(trig_page[2]);
+    first_x = field_double(trig_page[3]);
+    increment = field_double(trig_page[4]);
 
-    con::textattr(0x70);
-    for (const entry_field& f : trig_page) {
-        con::gotoxy(at_column(f.entry_at), at_row(f.entry_at));
-        con::cprintf("%-*s", f.width, f.buffer);
-    }
-    con::textattr(0x07);
+    draw_field_texts(trig_page);
 
     for (int i = 0; i < 10; ++i) {
         const int row = 11 + i;

@@ -44,11 +44,11 @@ namespace {
 
 char wordp_buffers[3][40];
 
-struct field_layout {
+struct answer_layout {
     int label_column, label_row, entry_column, entry_row, width;
 };
 
-const field_layout kWordpFields[3] = {
+const answer_layout kWordpFields[3] = {
     {5, 5, 5, 13, 6},
     {5, 6, 5, 15, 6},
     {5, 7, 5, 17, 6},
@@ -90,7 +90,7 @@ void set_wordp_answers() {
 
 void initialize_wordp_form() {
     for (int i = 0; i < 3; ++i) {
-        const field_layout& l = kWordpFields[i];
+        const answer_layout& l = kWordpFields[i];
         wordp_page[i] = entry_field{at(l.label_column, l.label_row), at(l.entry_column, l.entry_row),
                                     static_cast<std::int16_t>(l.width), nullptr, ""};
     }
@@ -130,12 +130,7 @@ void draw_wordp_template() {
 void wordp_refresh_fields() {
     int typed[3] = {0, 0, 0};
 
-    con::textattr(0x70);
-    for (const entry_field& f : wordp_page) {
-        con::gotoxy(at_column(f.entry_at), at_row(f.entry_at));
-        con::cprintf("%-*s", f.width, f.buffer);
-    }
-    con::textattr(0x07);
+    draw_field_texts(wordp_page);
 
     for (int k = 0; k < 3; ++k) typed[k] = typed_number(wordp_page[k]);
 

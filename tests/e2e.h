@@ -89,8 +89,10 @@ public:
         for (auto& r : screen()) s += r + "\n";
         return s;
     }
-    // Waits up to timeout for text to appear anywhere on the screen.
-    bool wait_for(const std::string& text, int timeout_ms = 5000) const {
+    // Waits up to timeout for text to appear anywhere on the screen (its
+    // trailing blanks are not compared: the pane's rows come without them).
+    bool wait_for(std::string text, int timeout_ms = 5000) const {
+        while (!text.empty() && text.back() == ' ') text.pop_back();
         auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
         while (std::chrono::steady_clock::now() < until) {
             if (all().find(text) != std::string::npos) return true;

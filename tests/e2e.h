@@ -54,7 +54,19 @@ public:
             std::to_string(width) + " -y " + std::to_string(height) + " " + quote(inner) + " 2>&1");
     }
     ~Pane() {
+        // A program still running is asked to end while its terminal is
+        // still there, so that it leaves as it would for a user (a sanitizer
+        // build then also finishes its leak check), before the pane goes.
+        int pid = program_pid();
+        if (pid > 0 && kill(pid, SIGTERM) == 0) {
+            for (int i = 0; i < 100 && kill(pid, 0) == 0; ++i) {
+                if (run("ps -o stat= -p " + std::to_string(pid)).rfind("Z", 0) == 0) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
         run(tmux() + " kill-server >/dev/null 2>&1");
+        if (pid > 0 && kill(pid, 0) == 0 && run("ps -o stat= -p " + std::to_string(pid)).rfind("Z", 0) != 0)
+            kill(pid, SIGKILL);
         if (!dir_.empty() && dir_.rfind("/tmp/kvr3e2e.", 0) == 0) run("rm -rf " + quote(dir_));
     }
     Pane(const Pane&) = delete;

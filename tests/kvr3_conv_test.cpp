@@ -260,6 +260,33 @@ TEST(ConvLoop, ClockTicksWithoutMovingTheCursor) {
     EXPECT_TRUE(h.screen().cursor_visible());
 }
 
+TEST(ConvHelp, TextIsExactAndEndsWithALineEnd) {
+    const char* const lines[] = {
+        " Decimal-Binary-Hex-Octal Conversions -",
+        " ",
+        " You are to enter the appropriate value in the desired field to get the",
+        " resulting conversion in the other base(s).",
+        " ",
+        " To move from one base to another, use the Up and Down arrow keys. ",
+        " To clear the fields, press the SPACE key(bar). ",
+        " ",
+        " To exit back to the main menu, enter the letter \"X\" at any time, in any",
+        " field.",
+        " Remember(HEX = DEC), A = 10, B = 11, C = 12, D = 13, E = 14, F = 15.",
+        " Also, remember that base conversions are based on exponents (powers).",
+        " ",
+        " The DECIMAL base, is of base 10. The BINARY base is of base 2. The",
+        " HEXIDECIMAL base, is of base 16. The OCTAL base, is of base 8.",
+    };
+    std::string joined;
+    for (const char* l : lines) joined += std::string(l) + "\r\n";
+    EXPECT_EQ(std::string(conv_help), joined);
+
+    Harness h;
+    run_conv(h, {});
+    EXPECT_EQ(help_text, conv_help);
+}
+
 TEST(ConvHelp, ShowsTheTextAndEscRestoresTheForm) {
     Harness g;
     run_conv(g, {'2', '5', '5', kF1, '1'});

@@ -305,6 +305,37 @@ TEST(DerivLoop, UpperCaseXLeavesAndEveryEntryStartsAfresh) {
     EXPECT_EQ(h.main_row(15), table_row("1.00", "0.00", "0.00", "0.00"));
 }
 
+TEST(DerivHelp, TextIsExactAndEndsWithItsLastLine) {
+    const char* const lines[] = {
+        " First and Second Derivatives for Polynomials -",
+        " ",
+        " You are to enter the A,B,C,D,E and F values of a polynomial function, ",
+        " represented as f(x) = Ax^5 + Bx^4 + Cx^3 + Dx^2 + Ex + F",
+        " ",
+        " For example, given the polynomial f(x) = 3x^2 - 2x + 14, A is '0',",
+        " the B value would be '0', the C value would be '0', the D value would be",
+        " '3', the E value would be '-2' and the F value would be '14'. Enter the",
+        " values exactly as stated above.",
+        " ",
+        " The Minimum value can be set to what you need as the starting test range",
+        " of the test values to be. The Increment value, is what the step value you",
+        " want the function to test at. For example, to test at every other x value,",
+        " starting at x = 2, then your Minimum value would be '2' and the Increment",
+        " value would be '2'.",
+        " ",
+        " Use the Up and Down arrow keys to move from one field to another.",
+        " To exit back to the main menu, enter the letter \"X\" at any time, in any",
+        " field.",
+    };
+    std::string joined;
+    for (const char* l : lines) joined += (joined.empty() ? "" : "\r\n") + std::string(l);
+    EXPECT_EQ(std::string(deriv_help), joined);
+
+    Harness h;
+    run_deriv(h, {});
+    EXPECT_EQ(help_text, deriv_help);
+}
+
 TEST(DerivHelp, FillsTheNineteenRowsAndEscRestoresTheForm) {
     Harness g;
     run_deriv(g, {'2', kF1});

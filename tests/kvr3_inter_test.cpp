@@ -387,4 +387,30 @@ TEST(Inter, HelpShowsTheModulesText) {
     EXPECT_NE(text.back(), '\n');
 }
 
+TEST(Inter, HelpTextIsExact) {
+    const char* const lines[] = {
+        " Polynomial Intersection -",
+        " ",
+        " You are to enter the A,B,C and D values for a polynomial equation in the",
+        " form Ax^3 + Bx^2 + Cx + D.  This module will allow you to enter two",
+        " independent polynomial equations and will solve for each equation,",
+        " at a given x value. For example, given f(x) = 3x^2 - 2.5x + 4 and",
+        " f(x) = 4x - 5, then the A,B,C and D values for the first equation",
+        " would be 0,3,-2.5 and 4 respectively. The A,B,C and D values for",
+        " the second equation would be 0,0,4 and -5, respectively.",
+        " ",
+        " The Minimum value can be set to what you need as the starting test range",
+        " of the test values to be. The Increment value, is what the step value you",
+        " want the function to test at. For example, to test at every other x value,",
+        " starting at x = 2, then your Minimum value would be '2' and the Increment",
+        " value would be '2'.",
+        " ",
+        " Use the Up and Down arrow keys to move from one field to another. To exit",
+        " back to the main menu, enter the letter \"X\" at any time, in any field.",
+    };
+    std::string joined;
+    for (const char* l : lines) joined += (joined.empty() ? "" : "\r\n") + std::string(l);
+    EXPECT_EQ(std::string(inter_help), joined);
+}
+
 }  // namespace

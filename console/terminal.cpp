@@ -122,16 +122,24 @@ void draw_cell(const TerminalBackend::State& st, int row, int col, const Cell& c
     }
 }
 
+// Shown instead of the screen, with the cursor hidden. Called again on every
+// resize while the terminal stays too small, so the sizes are current; the
+// lines are short and wrap at the terminal's edge, so even a narrow one shows
+// the whole text.
 void show_too_small(TerminalBackend::State& st) {
     werase(stdscr);
     char msg[160];
-    std::snprintf(msg, sizeof msg, "This program needs a terminal of at least 80 x 25; this one is %d x %d.", COLS, LINES);
-    mvwaddnstr(stdscr, 0, 0, msg, COLS);
-    mvwaddnstr(stdscr, 1, 0, "Please enlarge the window.", COLS);
+    std::snprintf(msg, sizeof msg,
+                  "This program needs a terminal of at least 80 x 25;\nthis one is %d x %d.\nPlease enlarge the window.",
+                  COLS, LINES);
+    wmove(stdscr, 0, 0);
+    waddstr(stdscr, msg);
     curs_set(0);
     wnoutrefresh(stdscr);
     doupdate();
     st.shown_valid = false;
+    // The screen's cursor is shown again when the screen comes back.
+    st.shown_cursor = -1;
 }
 
 }  // namespace
@@ -255,6 +263,7 @@ int TerminalBackend::read_key(const Screen& screen, int wait_ms) {
     if (r == KEY_CODE_YES) {
         if (wch == KEY_RESIZE) {
             st.shown_valid = false;
+            st.too_small = false;  // a message still needed is drawn anew for the new size
             werase(stdscr);
             clearok(stdscr, TRUE);
             present(screen);
@@ -271,7 +280,10 @@ int TerminalBackend::read_key(const Screen& screen, int wait_ms) {
         wint_t next = 0;
         int r2 = wget_wch(stdscr, &next);
         if (r2 == OK && next < 128 && alt_key(static_cast<int>(next)) != 0) return alt_key(static_cast<int>(next));
-        if (r2 == OK || r2 == KEY_CODE_YES) unget_wch(static_cast<wchar_t>(next));
+        // Whatever came after the Esc is the next key: a character goes back
+        // as a character, a decoded key (an arrow, F1) as its key code.
+        if (r2 == OK) unget_wch(static_cast<wchar_t>(next));
+        if (r2 == KEY_CODE_YES) ungetch(static_cast<int>(next));
         return kEsc;
     }
     if (wch < 0x80) return byte_to_key(static_cast<unsigned char>(wch));

@@ -208,6 +208,75 @@ TEST(EndToEnd, ResizingSmallerAndBackRestoresTheScreen) {
     EXPECT_EQ(without_clock(p.screen()), before);
 }
 
+// Whether the pane shows its cursor, and where (0-based column and row).
+std::string cursor_state(const Pane& p) {
+    std::string s = e2e::run(p.tmux() + " display-message -p -t main '#{cursor_flag} #{cursor_x},#{cursor_y}'");
+    while (!s.empty() && s.back() == '\n') s.pop_back();
+    return s;
+}
+
+bool wait_cursor(const Pane& p, const std::string& state) {
+    for (int i = 0; i < 100; ++i) {
+        if (cursor_state(p) == state) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+TEST(EndToEnd, FormCursorComesBackAfterTheTerminalWasTooSmall) {
+    Pane p(e2e::program("kvr3"));
+    to_menu(p);
+    p.text("b");
+    ASSERT_TRUE(p.wait_for("Enter The A Value"));
+    ASSERT_TRUE(wait_cursor(p, "1 25,7")) << cursor_state(p);
+    p.resize(60, 20);
+    ASSERT_TRUE(p.wait_for("needs a terminal of at least 80 x 25"));
+    p.resize(80, 25);
+    ASSERT_TRUE(p.wait_for("Enter The A Value"));
+    EXPECT_TRUE(wait_cursor(p, "1 25,7")) << cursor_state(p);
+    p.text("7");
+    EXPECT_TRUE(wait_cursor(p, "1 26,7")) << cursor_state(p);
+}
+
+TEST(EndToEnd, TooSmallMessageFollowsEveryResize) {
+    Pane p(e2e::program("kvr3"));
+    ASSERT_TRUE(p.wait_for("Press Any Key To Continue"));
+    struct {
+        int width, height;
+        const char* size;
+    } steps[] = {{60, 20, "this one is 60 x 20."}, {40, 15, "this one is 40 x 15."}, {70, 24, "this one is 70 x 24."}};
+    for (auto s : steps) {
+        p.resize(s.width, s.height);
+        EXPECT_TRUE(p.wait_for(s.size)) << p.all();
+        EXPECT_TRUE(p.wait_for("Please enlarge the window.")) << p.all();
+    }
+    p.resize(80, 25);
+    EXPECT_TRUE(p.wait_for("Press Any Key To Continue"));
+}
+
+// A key that arrives together with Esc (the terminal sends both at once) is
+// still the next key, a decoded one (an arrow, F1) included.
+TEST(EndToEnd, KeyRightAfterEscIsKept) {
+    Pane p(e2e::program("kvr3"));
+    to_menu(p);
+    p.keys("F1");
+    ASSERT_TRUE(p.wait_for(" HELP WINDOW "));
+    p.keys("Escape Down");
+    bool moved = false;
+    for (int i = 0; i < 100 && !moved; ++i) {
+        moved = star_row(p) == 7;
+        if (!moved) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(moved) << p.all();
+    p.keys("F1");
+    ASSERT_TRUE(p.wait_for(" HELP WINDOW "));
+    p.keys("Escape F1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_NE(p.all().find(" HELP WINDOW "), std::string::npos) << "F1 after Esc opens the help again";
+    p.keys("Escape");
+    EXPECT_TRUE(p.wait_for("B - Quadratic Equations"));
+}
+
 TEST(EndToEnd, PipedInputEndsTheProgramAtItsEnd) {
     std::string out = e2e::run("printf '  b1\\n-3\\n2' | timeout 5 " + e2e::program("kvr3") + "; echo \"EXIT=$?\"");
     EXPECT_NE(out.find("x = 2.0000, and"), std::string::npos) << out;

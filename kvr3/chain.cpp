@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 
 entry_field chain_page[9];
@@ -68,20 +67,6 @@ bool chain_extra_key(int key, form_state& s) {
     chain_refresh_fields();
     form_field_reset(kChainForm, s);
     return true;
-}
-
-// A field's number as "%lf" reads it; no number at all counts as 0.
-double double_value(const entry_field& f) {
-    double v = 0.0;
-    if (std::sscanf(f.buffer, "%lf", &v) != 1) v = 0.0;
-    return v;
-}
-
-// A field's number as "%f" reads it, in single precision.
-float float_value(const entry_field& f) {
-    float v = 0.0f;
-    if (std::sscanf(f.buffer, "%f", &v) != 1) v = 0.0f;
-    return v;
 }
 
 // Cells a result may take on its row: columns 12 to 77 of the main window.
@@ -148,20 +133,18 @@ void initialize_chain_form() {
 void draw_chain_template() {
     con::clrscr();
     do_page(chain_page, 9);
-    for (const fixed_text& t : kChainTemplate) {
-        con::gotoxy(t.column, t.row);
-        con::cputs(t.text);
-    }
+    write_texts(kChainTemplate);
 }
 
 void chain_refresh_fields() {
     draw_field_texts(chain_page);
 
-    chain_constants k{double_value(chain_page[0]), double_value(chain_page[1]), double_value(chain_page[2]),
-                      double_value(chain_page[3]), double_value(chain_page[4]), double_value(chain_page[5]),
-                      double_value(chain_page[6])};
-    float minimum = float_value(chain_page[7]);
-    float increment = float_value(chain_page[8]);
+    // The constants as "%lf" reads them, Minimum and Increment as "%f".
+    chain_constants k{field_double(chain_page[0]), field_double(chain_page[1]), field_double(chain_page[2]),
+                      field_double(chain_page[3]), field_double(chain_page[4]), field_double(chain_page[5]),
+                      field_double(chain_page[6])};
+    float minimum = field_float(chain_page[7]);
+    float increment = field_float(chain_page[8]);
 
     write_block(13, minimum, k);
     float second = minimum + increment;

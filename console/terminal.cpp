@@ -162,6 +162,14 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(const char* program, std:
         *error = std::string(program) + ": unknown terminal type \"" + term + "\"; try TERM=xterm-256color";
         return nullptr;
     }
+    // A terminal that cannot put the cursor on a cell (TERM=dumb) would show
+    // the screens garbled while the program went on blind.
+    char* cup = tigetstr("cup");
+    if (cup == nullptr || cup == reinterpret_cast<char*>(-1)) {
+        *error = std::string(program) + ": the terminal type \"" + term +
+                 "\" cannot move the cursor; try TERM=xterm-256color";
+        return nullptr;
+    }
     const char* cs = nl_langinfo(CODESET);
     st.utf8 = cs && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
     // Ctrl-C is a key of its own in the main program; in the utilities it

@@ -297,4 +297,13 @@ TEST(EndToEnd, UnknownTerminalTypeGetsAClearMessage) {
     EXPECT_TRUE(p.wait_for("unknown terminal type \"no-such-terminal\""));
 }
 
+TEST(EndToEnd, TerminalThatCannotMoveTheCursorIsRefusedWithAMessage) {
+    // After it the terminal is back in its line mode: the check of that ends with status 0.
+    Pane p(e2e::program("kvr3") + "; echo \"KVR3=$?\"; stty -a | grep -q -- ' icanon'", 80, 25, "TERM=dumb");
+    ASSERT_TRUE(p.wait_for("KVR3=1"));
+    EXPECT_TRUE(p.wait_for("EXIT=0")) << p.all();
+    EXPECT_TRUE(p.wait_for("kvr3: the terminal type \"dumb\" cannot move the cursor")) << p.all();
+    EXPECT_EQ(p.all().find("Kovrenta"), std::string::npos) << p.all();
+}
+
 }  // namespace

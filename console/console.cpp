@@ -137,6 +137,9 @@ int read_key() {
 
 std::string read_line(std::size_t max_length) {
     Console& c = current();
+    // The scan code of an extended key that answered a key wait belongs to
+    // that wait; it must not answer the next one after the line.
+    c.pending_scan = -1;
     std::string line;
     for (;;) {
         check_signals();

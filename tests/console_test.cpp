@@ -114,6 +114,14 @@ TEST(UtilityKeys, ExtendedKeyComesAsZeroThenScanCode) {
     EXPECT_THROW(read_key(), InputClosed);
 }
 
+TEST(UtilityKeys, ExtendedKeyBeforeALineDoesNotAnswerTheNextWait) {
+    Harness h;
+    h.keys.keys({kUp, 'a', kEnter, 'z'});
+    EXPECT_EQ(read_key(), 0);  // the pause took the extended key's first byte
+    EXPECT_EQ(read_line(80), "a");
+    EXPECT_EQ(read_key(), 'z');
+}
+
 TEST(UtilityKeys, LineInputEchoesEditsAndEndsOnTheNextRow) {
     struct {
         std::vector<int> keys;

@@ -16,7 +16,7 @@ if [ "${KVR3_SKIP_FUZZ:-0}" != 1 ] && command -v clang++ >/dev/null 2>&1; then
   cmake -S "$here" -B "$here/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DKVR3_FUZZ=ON -DKVR3_TESTS=OFF -DKVR3_SANITIZE=ON >/dev/null
   cmake --build "$here/build-fuzz" -j"$jobs" --target token_reader_fuzz
   corpus="$(mktemp -d)"
-  "$here/build-fuzz/token_reader_fuzz" -max_total_time=20 -print_final_stats=1 "$corpus" 2>&1 | tail -n 3
+  "$here/build-fuzz/token_reader_fuzz" -max_total_time=20 -print_final_stats=1 "$corpus" 2>&1 | tail -n 6
   rm -rf "$corpus"
 fi
 

@@ -38,6 +38,7 @@ struct TerminalBackend::State {
     std::uint64_t shown_generation = ~0ULL;
     int shown_cursor = -1;
     std::string notice;
+    int quick_failures = 0;  // reads that failed at once, in a row
     struct termios saved{};
     bool have_saved = false;
 };
@@ -259,12 +260,11 @@ int TerminalBackend::read_key(const Screen& screen, int wait_ms) {
     if (r == ERR) {
         // A read that fails at once, again and again, means the terminal is gone.
         auto spent = std::chrono::steady_clock::now() - start;
-        static int quick_failures = 0;
         if (spent < std::chrono::milliseconds(slice / 4) && pending_signal() == 0) {
-            if (++quick_failures > 50 || isatty(fileno(st.in)) == 0) throw InputClosed{};
-            if (quick_failures > 3) std::this_thread::sleep_for(std::chrono::milliseconds(slice));
+            if (++st.quick_failures > 50 || isatty(fileno(st.in)) == 0) throw InputClosed{};
+            if (st.quick_failures > 3) std::this_thread::sleep_for(std::chrono::milliseconds(slice));
         } else {
-            quick_failures = 0;
+            st.quick_failures = 0;
         }
         return 0;
     }

@@ -86,30 +86,6 @@ cramer2_values compute_cramer2() {
     return v;
 }
 
-// A run of blanks at a place, then the value there with "%-12.2lf".
-void write_cleared(int column, int row, int blanks, double value) {
-    con::gotoxy(column, row);
-    con::cprintf("%*s", blanks, "");
-    con::gotoxy(column, row);
-    con::cprintf("%-12.2lf", value);
-}
-
-// The quotient of a determinant and DET, or "UNDEFINED" when DET is 0.
-void write_quotient(double numerator, double det) {
-    if (det == 0)
-        con::cputs("UNDEFINED");
-    else
-        con::cprintf("%-12.2lf", numerator / det);
-}
-
-// A run of blanks at a place, then the quotient there.
-void write_cleared_quotient(int column, int row, int blanks, double numerator, double det) {
-    con::gotoxy(column, row);
-    con::cprintf("%*s", blanks, "");
-    con::gotoxy(column, row);
-    write_quotient(numerator, det);
-}
-
 // One line of a 2 x 2 matrix: the opening and closing marks around two values.
 void write_matrix_line(int row, const char* open, double left, double right, const char* close) {
     con::gotoxy(5, row);
@@ -179,22 +155,7 @@ void cramer2_det_form() {
     write_quotient(v.dety, v.det);
     write_at(5, 20, "Press PgUp To See The First Page");
 
-    for (;;) {
-        int k = rawio();
-        if (k == 0) {
-            update_clock();
-            cursor_off();
-        } else if (k == con::kF1) {
-            help();
-        } else if (k == con::kPgUp) {
-            con::puttext(kMainWindow.left, kMainWindow.top, kMainWindow.right, kMainWindow.bottom,
-                         cramer2_video_buf);
-            cursor_on();
-            return;
-        } else {
-            warning_beep();
-        }
-    }
+    determinant_page_keys(cramer2_video_buf);
 }
 
 int cramer2() {

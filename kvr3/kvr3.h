@@ -110,6 +110,17 @@ void write_texts(const fixed_text (&texts)[N]) {
 // text that holds no number counts as 0.
 double field_double(const entry_field& f);
 float field_float(const entry_field& f);
+// Results of the Cramer modules: a run of blanks at a main-window place,
+// then a value with "%-12.2lf"; a quotient, or "UNDEFINED" when the divisor
+// (DET) is 0, at the cursor or over a run of blanks.
+void write_cleared(int column, int row, int blanks, double value);
+void write_quotient(double numerator, double det);
+void write_cleared_quotient(int column, int row, int blanks, double numerator, double det);
+// The key loop of a determinant page: the clock on every idle poll with the
+// cursor hidden, F1 for help, PgUp puts the saved main window back and shows
+// the cursor; every other key beeps.
+void determinant_page_keys(const std::uint8_t* saved_main_window);
+
 // Redraws every field box with its text in reverse video, filled with blanks
 // to its width, and goes back to the normal attribute.
 void draw_field_texts(const entry_field* page, int count);

@@ -155,6 +155,45 @@ void draw_field_texts(const entry_field* page, int count) {
     con::textattr(0x07);
 }
 
+void write_cleared(int column, int row, int blanks, double value) {
+    con::gotoxy(column, row);
+    con::cprintf("%*s", blanks, "");
+    con::gotoxy(column, row);
+    con::cprintf("%-12.2lf", value);
+}
+
+void write_quotient(double numerator, double det) {
+    if (det == 0)
+        con::cputs("UNDEFINED");
+    else
+        con::cprintf("%-12.2lf", numerator / det);
+}
+
+void write_cleared_quotient(int column, int row, int blanks, double numerator, double det) {
+    con::gotoxy(column, row);
+    con::cprintf("%*s", blanks, "");
+    con::gotoxy(column, row);
+    write_quotient(numerator, det);
+}
+
+void determinant_page_keys(const std::uint8_t* saved_main_window) {
+    for (;;) {
+        int k = rawio();
+        if (k == 0) {
+            update_clock();
+            cursor_off();
+        } else if (k == con::kF1) {
+            help();
+        } else if (k == con::kPgUp) {
+            con::puttext(kMainWindow.left, kMainWindow.top, kMainWindow.right, kMainWindow.bottom, saved_main_window);
+            cursor_on();
+            return;
+        } else {
+            warning_beep();
+        }
+    }
+}
+
 bool field_millionths(const char* text, __int128* value) {
     bool negative = false;
     const char* p = text;

@@ -9,6 +9,7 @@ namespace con {
 
 struct TimeOfDay {
     int hours = 0, minutes = 0, seconds = 0;
+    int milliseconds = 0;  // into the current second, for waiting until the next
 };
 
 // Thrown by a back end when its input has ended (hang-up, end of a pipe, end

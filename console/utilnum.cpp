@@ -6,17 +6,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 
 namespace util {
 namespace {
-
-using u128 = unsigned __int128;
 
 constexpr std::size_t kBufferSize = 1 << 16;
 
@@ -25,39 +25,86 @@ constexpr std::size_t kBufferSize = 1 << 16;
 // direction of rounding).
 constexpr std::size_t kKeptDigits = 40;
 
-// Significant digits a field shows at most. A real's 40-bit mantissa is off
-// by at most 2^-40 of its value, well under half a unit of the 11th digit
-// (at least 5e-12 of the value), so a value written with up to 11 digits
-// shows as written; 12 digits would show binary noise just below a power of
-// ten (1e20 is stored as 99999999999993...).
+// The real type's decimal precision: a field first takes the stored value to
+// this many significant digits. A real's 40-bit mantissa is off by at most
+// 2^-40 of its value, well under half a unit of the 11th digit (at least
+// 5e-12 of the value), so every decimal of up to 11 significant digits comes
+// back from its real exactly, and equal-looking decimals round alike (2.0005
+// and 4.0005 both to 3 decimals end in 1). At 12 digits the binary error
+// would show: 1e20 is stored as 99999999999948619776, and 9.99999999998 and
+// 9.99999999999 are one and the same real.
 constexpr int kShownDigits = 11;
 
-u128 pow10(int n) {
-    u128 p = 1;
-    for (int i = 0; i < n; ++i) p *= 10;
-    return p;
-}
+// A real's magnitude as an exact decimal: digits * 10^exponent, the digits
+// without leading zeros ("0" for zero).
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
 
-std::string to_decimal(u128 v) {
-    char tmp[48];
-    int n = 0;
-    do {
-        tmp[n++] = static_cast<char>('0' + static_cast<int>(v % 10));
-        v /= 10;
-    } while (v != 0);
-    std::string s;
-    s.reserve(static_cast<std::size_t>(n));
-    while (n > 0) s += tmp[--n];
-    return s;
-}
-
-int decimal_digits(u128 v) {
-    int n = 0;
-    while (v != 0) {
-        ++n;
-        v /= 10;
+// The exact decimal value of a real's magnitude M * 2^E (M < 2^40). Every
+// binary fraction has a finite decimal expansion: for E < 0 it is
+// M * 5^-E * 10^E. The integer is built in base 10^9 limbs (at most about
+// 130 digits for the smallest reals).
+Decimal exact_decimal(long double ax) {
+    Decimal d;
+    if (ax == 0) {
+        d.digits = "0";
+        return d;
     }
-    return n;
+    int e = 0;
+    long double m = std::frexp(ax, &e);
+    auto M = static_cast<std::uint64_t>(std::ldexp(m, 40));
+    int E = e - 40;
+    constexpr std::uint64_t kLimb = 1000000000;
+    std::vector<std::uint64_t> limbs;  // least significant first
+    for (std::uint64_t v = M; v != 0; v /= kLimb) limbs.push_back(v % kLimb);
+    auto multiply = [&limbs](std::uint64_t factor) {
+        std::uint64_t carry = 0;
+        for (std::uint64_t& limb : limbs) {
+            std::uint64_t p = limb * factor + carry;  // < 10^9 * 2^29 + carry: fits
+            limb = p % kLimb;
+            carry = p / kLimb;
+        }
+        for (; carry != 0; carry /= kLimb) limbs.push_back(carry % kLimb);
+    };
+    // Powers in steps small enough that a limb times the factor fits 64 bits.
+    const int base = E >= 0 ? 2 : 5;
+    const int step = E >= 0 ? 29 : 12;  // 2^29 and 5^12 are below 2^30
+    for (int left = E >= 0 ? E : -E; left > 0; left -= step) {
+        std::uint64_t factor = 1;
+        for (int i = 0; i < std::min(left, step); ++i) factor *= static_cast<std::uint64_t>(base);
+        multiply(factor);
+    }
+    d.digits = std::to_string(limbs.back());
+    for (std::size_t i = limbs.size() - 1; i-- > 0;) {
+        std::string part = std::to_string(limbs[i]);
+        d.digits.append(9 - part.size(), '0');
+        d.digits += part;
+    }
+    d.exponent = E >= 0 ? 0 : E;
+    return d;
+}
+
+// Rounds d to a multiple of 10^at, halves away from zero. Nothing changes
+// when d has no digit below that place.
+void round_at(Decimal& d, int at) {
+    if (at <= d.exponent) return;
+    const auto drop = static_cast<std::size_t>(at - d.exponent);
+    const std::size_t n = d.digits.size();
+    d.exponent = at;
+    if (drop > n) {  // below a tenth of the unit: rounds to 0
+        d.digits = "0";
+        return;
+    }
+    const bool up = d.digits[n - drop] >= '5';  // the first dropped digit decides
+    d.digits.resize(n - drop);
+    if (d.digits.empty()) d.digits = "0";
+    if (!up) return;
+    std::size_t i = d.digits.size();
+    while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
+    if (i == 0) d.digits.insert(0, 1, '1');
+    else ++d.digits[i - 1];
 }
 
 }  // namespace
@@ -82,56 +129,26 @@ long double to_real(long double x) {
 std::string field(Real x, int width, int decimals) {
     if (decimals < 0) decimals = 0;
     if (decimals > 18) decimals = 18;
-    const long double ax = std::fabs(x.v);
-    // The magnitude rounded to a multiple of 10^q, as the integer r.
-    u128 r = 0;
-    int q = -decimals;
-    if (ax != 0) {
-        // ax = M * 2^E exactly, M < 2^40.
-        int e = 0;
-        long double m = std::frexp(ax, &e);
-        auto M = static_cast<std::uint64_t>(std::ldexp(m, 40));
-        int E = e - 40;
-        u128 ip = E >= 0 ? (static_cast<u128>(M) << E) : (-E >= 64 ? 0 : static_cast<u128>(M >> -E));
-        // No more than 11 significant digits.
-        int ndig = decimal_digits(ip);
-        if (ndig - kShownDigits > q) q = ndig - kShownDigits;
-        u128 num, den;
-        bool zero = false;
-        if (E >= 0) {  // then ip >= 2^39 has 12 digits or more, so q >= 1
-            num = ip;
-            den = pow10(q);
-        } else if (-E > 120) {  // below 2^-80: rounds to 0 at any allowed decimals
-            zero = true;
-            num = 0;
-            den = 1;
-        } else {
-            num = static_cast<u128>(M) * pow10(q < 0 ? -q : 0);
-            den = (static_cast<u128>(1) << -E) * pow10(q > 0 ? q : 0);
-        }
-        if (!zero) {
-            r = num / den;
-            u128 rem = num % den;
-            if (rem >= den - rem) ++r;  // half or more: away from zero
-        }
+    Decimal v = exact_decimal(std::fabs(x.v));
+    // First the type's precision, then the field's decimals: two roundings,
+    // each of an exact decimal.
+    const int leading = v.exponent + static_cast<int>(v.digits.size()) - 1;  // power of the first digit
+    round_at(v, leading - (kShownDigits - 1));
+    round_at(v, -decimals);
+    // Whole numbers and short fractions: zeros down to the last decimal.
+    if (v.exponent > -decimals) {
+        if (v.digits != "0") v.digits.append(static_cast<std::size_t>(v.exponent + decimals), '0');
+        v.exponent = -decimals;
     }
-    std::string digits = to_decimal(r);
+    auto k = static_cast<std::size_t>(decimals);
+    std::string& digits = v.digits;
+    if (digits.size() <= k) digits.insert(0, k + 1 - digits.size(), '0');
     std::string out;
     if (x.v < 0) out += '-';
-    if (q >= 0) {
-        if (r != 0) digits.append(static_cast<std::size_t>(q), '0');
-        out += digits;
-        if (decimals > 0) {
-            out += '.';
-            out.append(static_cast<std::size_t>(decimals), '0');
-        }
-    } else {
-        auto k = static_cast<std::size_t>(-q);  // decimals held in r
-        if (digits.size() <= k) digits.insert(0, k + 1 - digits.size(), '0');
-        out.append(digits, 0, digits.size() - k);
+    out.append(digits, 0, digits.size() - k);
+    if (k > 0) {
         out += '.';
         out.append(digits, digits.size() - k, k);
-        out.append(static_cast<std::size_t>(decimals) - k, '0');
     }
     if (static_cast<int>(out.size()) < width) out.insert(0, static_cast<std::size_t>(width) - out.size(), ' ');
     return out;

@@ -6,8 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -167,6 +170,148 @@ TEST(Field, NoMoreThanElevenSignificantDigitsForLargeValues) {
         {123456.789L, 8, 3, "123456.789"},
     };
     for (const Case& c : cases) EXPECT_EQ(util::field(c.x, c.w, c.d), c.out) << static_cast<double>(c.x);
+}
+
+// An exact decimal model of the field, independent of the code under test:
+// a plain decimal text ("-123.4500", all digits of the value) is rounded by
+// digit arithmetic to 11 significant digits, then to d decimals, halves away
+// from zero each time, and padded to w columns.
+std::string model_field(const std::string& text, int w, int d) {
+    bool negative = text[0] == '-';
+    std::string body = negative ? text.substr(1) : text;
+    std::size_t point = body.find('.');
+    std::string all = point == std::string::npos ? body : body.substr(0, point) + body.substr(point + 1);
+    int frac = point == std::string::npos ? 0 : static_cast<int>(body.size() - point - 1);
+    // Keeps k fraction digits (k < 0: rounds to tens, hundreds, ...).
+    auto round_frac = [&](int k) {
+        if (frac <= k) return;
+        auto drop = static_cast<std::size_t>(frac - k);
+        if (all.size() < drop + 1) all.insert(0, drop + 1 - all.size(), '0');
+        bool up = all[all.size() - drop] >= '5';
+        all.resize(all.size() - drop);
+        frac = k;
+        for (std::size_t i = all.size(); up && i-- > 0;) {
+            if (all[i] == '9') {
+                all[i] = '0';
+            } else {
+                ++all[i];
+                up = false;
+            }
+        }
+        if (up) all.insert(0, "1");
+        if (frac < 0) {
+            all.append(static_cast<std::size_t>(-frac), '0');
+            frac = 0;
+        }
+    };
+    std::size_t first = all.find_first_not_of('0');
+    if (first != std::string::npos)
+        round_frac(frac - static_cast<int>(all.size()) + static_cast<int>(first) + 11);
+    round_frac(d);
+    all.append(static_cast<std::size_t>(d - frac), '0');
+    if (all.size() < static_cast<std::size_t>(d) + 1) all.insert(0, static_cast<std::size_t>(d) + 1 - all.size(), '0');
+    std::string whole = all.substr(0, all.size() - static_cast<std::size_t>(d));
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    std::string out = (negative ? "-" : "") + whole;
+    if (d > 0) out += "." + all.substr(all.size() - static_cast<std::size_t>(d));
+    if (static_cast<int>(out.size()) < w) out.insert(0, static_cast<std::size_t>(w) - out.size(), ' ');
+    return out;
+}
+
+// The field of a typed decimal, as the data-file reader stores it.
+std::string typed_field(const std::string& text, int w, int d) {
+    long double v = 0;
+    EXPECT_TRUE(util::parse_number(text, &v)) << text;
+    return util::field(Real(v), w, d);
+}
+
+// Every digit of a real, as a plain decimal text (a binary fraction has a
+// finite decimal expansion; 200 decimals hold the smallest real's 168).
+std::string exact_text(long double v) {
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.200Lf", v);
+    return buf;
+}
+
+TEST(Field, DecimalsRoundTheTypedValueNotItsBinaryNoise) {
+    // Stored a little below or above the typed value, all round up alike.
+    struct Case {
+        const char* typed;
+        int w, d;
+        const char* out;
+    } cases[] = {
+        {"2.0005", 8, 3, "   2.001"},    // stored as 2.00049999999828...
+        {"4.0005", 8, 3, "   4.001"},    // stored as 4.00050000000192...
+        {"10.0005", 8, 3, "  10.001"},
+        {"-3.0005", 8, 3, "  -3.001"},
+        {"0.0035", 8, 3, "   0.004"},
+        {"123.4565", 8, 3, " 123.457"},
+        {"-0.0005", 8, 3, "  -0.001"},
+        {"1.0005", 8, 3, "   1.001"},
+        {"-11.0005", 8, 3, " -11.001"},
+        {"0.00005", 12, 4, "      0.0001"},
+        {"-0.00005", 12, 4, "     -0.0001"},
+        {"0.00004999", 12, 4, "      0.0000"},
+        {"29.99995", 12, 4, "     30.0000"},
+        {"1.15", 0, 1, "1.2"},
+        {"2.675", 0, 2, "2.68"},
+        {"0.5", 3, 0, "  1"},
+        {"-2.5", 3, 0, " -3"},
+        {"2.4999999999", 0, 0, "2"},    // 11 digits: kept as typed
+        {"2.49999999999", 0, 0, "3"},   // 12 digits: 2.5000000000 first
+        {"1234567890.25", 0, 3, "1234567890.300"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(typed_field(c.typed, c.w, c.d), c.out) << c.typed;
+        EXPECT_EQ(model_field(c.typed, c.w, c.d), c.out) << c.typed << " (model)";
+    }
+}
+
+TEST(Field, TypedDecimalsOfUpToElevenDigitsRoundAsTyped) {
+    std::mt19937 gen(20240611);
+    for (int i = 0; i < 20000; ++i) {
+        int digits = 1 + static_cast<int>(gen() % 11);
+        std::string text;
+        for (int k = 0; k < digits; ++k) text += static_cast<char>('0' + gen() % 10);
+        if (text[0] == '0') text[0] = '1';
+        // The point anywhere from before the first digit (with leading zeros)
+        // to after the last, and beyond (trailing zeros).
+        int shift = static_cast<int>(gen() % 26) - 12;  // places the point moves right of the digits
+        if (shift < 0 && -shift <= digits) {
+            text.insert(text.size() - static_cast<std::size_t>(-shift), ".");
+        } else if (shift < 0) {
+            text = "0." + std::string(static_cast<std::size_t>(-shift - digits), '0') + text;
+        } else {
+            text.append(static_cast<std::size_t>(shift), '0');
+        }
+        if (gen() % 2) text.insert(0, "-");
+        int d = static_cast<int>(gen() % 9);
+        int w = static_cast<int>(gen() % 14);
+        ASSERT_EQ(typed_field(text, w, d), model_field(text, w, d)) << text << " " << w << ":" << d;
+    }
+}
+
+TEST(Field, AnyRealRoundsAtElevenDigitsThenAtTheDecimals) {
+    // Random 40-bit mantissas over the whole range of magnitudes, against
+    // the model fed with every digit of the stored value.
+    std::mt19937_64 gen(7);
+    for (int i = 0; i < 20000; ++i) {
+        std::uint64_t mantissa = (gen() & ((std::uint64_t{1} << 39) - 1)) | (std::uint64_t{1} << 39);
+        int exponent = static_cast<int>(gen() % 255) - 167;  // 2^-128 to the largest real
+        long double v = std::ldexp(static_cast<long double>(mantissa), exponent);
+        if (gen() % 2) v = -v;
+        ASSERT_EQ(util::to_real(v), v);
+        int d = static_cast<int>(gen() % 19);
+        ASSERT_EQ(util::field(v, 10, d), model_field(exact_text(v), 10, d)) << exact_text(v) << " :" << d;
+    }
+    // Mantissas next to a tie at the 11th digit or at the decimals.
+    for (const char* typed : {"0.00049999999999", "0.0004999999999", "999999999995", "99999999999.5",
+                              "0.123456789015", "1.99999999999949"}) {
+        long double v = 0;
+        ASSERT_TRUE(util::parse_number(typed, &v));
+        Real r = v;
+        for (int d : {0, 3, 4, 12, 18}) EXPECT_EQ(util::field(r, 0, d), model_field(exact_text(r.v), 0, d)) << typed;
+    }
 }
 
 TEST(Field, LongDoubleArgumentsAreRoundedToTheRealFirst) {

@@ -398,6 +398,44 @@ TEST(Kvr3dataDeriv, AllTermsAndNegativeX) {
     EXPECT_EQ(h.row(15), "Then the second derivative(f''(x)) would be   -156.500");
 }
 
+// Typed halves round away from zero whether the real holds them a little
+// below or a little above; the expected texts are the typed decimals rounded
+// by hand.
+TEST(Kvr3dataDeriv, TypedHalvesRoundAlikeOnTheScreenAndThePrinter) {
+    TempDir dir;
+    std::string path = dir.file("d.dat", "2.0005 10.0005 -3.0005 0.0035 123.4565 -0.0005 0");
+    Harness h;
+    EXPECT_EQ(run(h, kvr3data::DERIV, "Y" + path + "\n"), -2);
+    // At x = 0: f(x) = f, f'(x) = e and f''(x) = 2d = 0.007.
+    const Lines block = {"For a =    2.001", "For b =   10.001", "For c =   -3.001", "For d =    0.004",
+                         "For e =  123.457", "For f =   -0.001", "",
+                         "The f(x) would be     -0.001, at x =    0.000",
+                         "Then the first derivative(f'(x)) would be    123.457"};
+    expect_rows(h, 5, block);
+    EXPECT_EQ(h.row(15), "Then the second derivative(f''(x)) would be      0.007");
+    Lines p = h.printer_lines();
+    ASSERT_EQ(p.size(), 20u);
+    EXPECT_EQ(Lines(p.begin() + 8, p.begin() + 17), block);
+    EXPECT_EQ(p[17], "Then the second derivative(f''(x)) would be      0.007");
+}
+
+TEST(Kvr3dataLinear, TypedHalvesRoundAlikeOnTheScreenAndThePrinter) {
+    TempDir dir;
+    // y = m x = 1.0005 * -11.0005 = -11.00600025.
+    std::string path = dir.file("l.dat", "1 0 1.0005 -11.0005 0");
+    Harness h;
+    EXPECT_EQ(run(h, kvr3data::LINEAR, "Y" + path + "\n"), -2);
+    const Lines block = {"For a =    1.000", "For d =    0.000", "For x =  -11.001", "For b =    0.000", "",
+                         "The y value, with x =  -11.001 would be  -11.006",
+                         "The slope-intercept form of the line would be y =    1.001x +    0.000",
+                         "The point at which the line intersects the x-axis, is    0.000",
+                         "The slope of the line(m) is    1.001"};
+    expect_rows(h, 5, block);
+    Lines p = h.printer_lines();
+    ASSERT_EQ(p.size(), 18u);
+    EXPECT_EQ(Lines(p.begin() + 8, p.begin() + 17), block);
+}
+
 // ---------------------------------------------------------------- errors
 
 TEST(Kvr3dataErrors, MalformedNumberEndsTheProgramWith106) {

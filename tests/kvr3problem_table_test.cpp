@@ -178,6 +178,14 @@ TEST(Table, RowsOfARange) {
         // An increment too small to move the angle: the row is not repeated
         // without end.
         {"1e12\n2e12\n0.0001\n", {"1000000000000.0000"}},
+        // Typed halves of the last decimal round away from zero, whether the
+        // real holds them a little below (0.00005, 2.00005, 29.99995) or a
+        // little above (4.00005).
+        {"0.00005\n0.0001\n1\n", {"      0.0001"}},
+        {"-0.00005\n0\n1\n", {"     -0.0001"}},
+        {"2.00005\n3\n5\n", {"      2.0001"}},
+        {"4.00005\n5\n5\n", {"      4.0001"}},
+        {"29.99995\n30\n5\n", {"     30.0000"}},
     };
     for (const RangeCase& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -54,10 +54,14 @@ int run_program(int argc, char** argv, const ProgramInfo& info, void (*body)()) 
         } catch (const InputClosed&) {
             status = 0;
         } catch (const std::exception& e) {
+            console.printer.finish();
             backend->finish(console.screen);
             std::fprintf(stderr, "%s: %s\n", info.name, e.what());
             return 70;
         }
+        // The last print job goes to its command, whose outcome can still
+        // be reported before the back end leaves.
+        console.printer.finish();
         backend->finish(console.screen);
     }
     return status;

@@ -194,6 +194,7 @@ int random_next() {
 
 void printer_write(std::string_view text) { current().printer.write(text); }
 void printer_line(std::string_view text) { current().printer.line(text); }
+void printer_end_job() { current().printer.end_job(); }
 
 void exit_program(int status) { throw ProgramExit{status}; }
 

@@ -98,6 +98,9 @@ int random_next();  // 0 to 32767
 // ---- printer ----
 void printer_write(std::string_view text);
 void printer_line(std::string_view text = {});
+// The printed unit (a sheet, one solver's printed run) is complete: a
+// printer command's job goes to the spooler now.
+void printer_end_job();
 
 // ---- ending ----
 [[noreturn]] void exit_program(int status);

@@ -109,6 +109,8 @@ void MENU() {
             case 'V': VIEWFILES(); break;
             default: return;  // X
         }
+        // A solver's printed run is one print job.
+        con::printer_end_job();
     }
 }
 

@@ -124,6 +124,8 @@ void MENU() {
         }
         if (!chosen->action) return;
         chosen->action();
+        // A sheet, the table or the test lines: one print job each.
+        con::printer_end_job();
     }
 }
 

@@ -3,6 +3,8 @@
 // points are redrawn after every accepted key. Everything is worked out in
 // single precision. A vertical line (x1 = x2) has no slope, so its slope,
 // intercept and equation read "UNDEFINED" and only the distance is shown.
+// Every result stays on its own row: an equation too wide for its row is
+// written in exponent form.
 #include <cmath>
 #include <cstdio>
 
@@ -28,6 +30,23 @@ const fixed_text kPointsTemplate[] = {
     {10, 12, "The Equation Of The Line Is :"},
     {10, 13, "The Distance Between The Two Points Is :"},
 };
+
+// Cells the equation may take on row 12: columns 40 to 77. Text reaching
+// column 78 would carry the cursor to row 13, and the clearing after it
+// would wipe that row's label, which is drawn only with the template.
+constexpr int kEquationCells = 38;
+
+// The equation in slope-intercept form. A steep line's equation can be too
+// wide for its row in three-decimal form; it is then written with both
+// numbers in exponent form, which always fits (28 characters at most).
+void write_equation(float slope, float intercept) {
+    char text[128];
+    if (std::snprintf(text, sizeof text, "y = %.3fx + %.3f", static_cast<double>(slope),
+                      static_cast<double>(intercept)) <= kEquationCells)
+        con::cputs(text);
+    else
+        con::cprintf("y = %.3ex + %.3e", static_cast<double>(slope), static_cast<double>(intercept));
+}
 
 }  // namespace
 
@@ -74,7 +93,7 @@ void points_refresh_fields() {
 
     con::gotoxy(40, 12);
     if (slope_undefined) con::cputs("UNDEFINED");
-    else con::cprintf("y = %.3fx + %.3f", slope, intercept);
+    else write_equation(slope, intercept);
     con::clreol();
 
     con::gotoxy(51, 13);

@@ -1,6 +1,6 @@
 // The line through two points: template, worked examples including vertical
-// lines, single precision, field editing, the help text and the widest
-// values.
+// lines, single precision, field editing, the help text, the widest values
+// and equations too wide for their row.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -202,7 +202,7 @@ TEST(Points, WidestValuesLeaveTheFrameIntact) {
         std::vector<const char*> fields;
         const char* distance;
     } cases[] = {
-        // The steepest line: the equation runs past the right edge.
+        // The steepest line: the equation in exponent form.
         {"steepest slope", {".99999", "-99999", ".99998", "999999"}, "1099998.000"},
         {"longest distance", {"-99999", "999999", "999999", "-99999"}, "1555632.125"},
         {"vertical and long", {"-99999", "-99999", "-99999", "999999"}, "1099998.000"},
@@ -231,6 +231,84 @@ TEST(Points, WidestValuesLeaveTheFrameIntact) {
         std::string distance = c.distance;
         EXPECT_EQ(h.cells(16, 52, 51 + static_cast<int>(distance.size())), distance);
     }
+}
+
+// The equation has columns 40 to 77 of its row: a text of 39 characters
+// would carry the cursor to row 13 and the clearing after it would wipe the
+// distance row's label for good. Wider equations are written in exponent
+// form; the slope and intercept rows show the same numbers in full.
+TEST(Points, AnEquationTooWideForItsRowIsWrittenInExponentForm) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> fields;
+        const char *slope, *intercept, *equation, *distance;
+    } cases[] = {
+        {"39 characters in full", {"99.999", "999999", "99.998", "-99999"}, "1100602624.000", "-110058160128.000",
+         "y = 1.101e+09x + -1.101e+11", "1099998.000"},
+        {"the steepest line", {".99999", "-99999", ".99998", "999999"}, "-109850615808.000", "109849419776.000",
+         "y = -1.099e+11x + 1.098e+11", "1099998.000"},
+        {"38 characters fit", {"9.999", "999999", "9.998", "-99999"}, "1100602624.000", "-11003924480.000",
+         "y = 1100602624.000x + -11003924480.000", "1099998.000"},
+        {"the widest intercept", {"999999", "999999", "999998", "-99999"}, "1099998.000", "-1099995807744.000",
+         "y = 1099998.000x + -1099995807744.000", "1099998.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        solve(h, c.fields);
+        EXPECT_EQ(h.main_row(10), kSlopeLabel + c.slope);
+        EXPECT_EQ(h.main_row(11), kInterceptLabel + c.intercept);
+        EXPECT_EQ(h.main_row(12), kEquationLabel + c.equation);
+        EXPECT_EQ(h.main_row(13), kDistanceLabel + c.distance);
+        EXPECT_EQ(h.main_row(14), "");
+    }
+}
+
+TEST(Points, TheDistanceRowOutlastsAWideEquationAndSmallerValues) {
+    Harness h;
+    // The wide equation, then x1 is retyped as 1: an ordinary line again.
+    h.keys.text("99.999");
+    h.keys.key(kEnter);
+    h.keys.text("999999");
+    h.keys.key(kEnter);
+    h.keys.text("99.998");
+    h.keys.key(kEnter);
+    h.keys.text("-99999");
+    h.keys.key(kEnter);
+    for (int i = 0; i < 6; ++i) h.keys.key(kBackspace);
+    h.keys.text("1");
+    paint_borders();
+    h.run([] { points(); });
+    EXPECT_STREQ(points_page[0].buffer, "1");
+    // Slope -1099998 / 98.998; in single precision the intercept is
+    // 1011110.3125.
+    EXPECT_EQ(h.main_row(10), kSlopeLabel + "-11111.315");
+    EXPECT_EQ(h.main_row(12), kEquationLabel + "y = -11111.315x + 1011110.312");
+    EXPECT_EQ(h.main_row(13), kDistanceLabel + "1099998.000");
+    EXPECT_EQ(h.main_row(14), "");
+}
+
+// Every combination of the widest and the nearest values the fields take:
+// each result stays on its own row, left of the window's last column, and
+// row 13 keeps its label.
+TEST(Points, EveryResultStaysOnItsRow) {
+    const char* const values[] = {"-99999", "999999", "999998", ".99999", ".99998", "99.999", "-.0001", "0"};
+    for (const char* x1 : values)
+        for (const char* y1 : values)
+            for (const char* x2 : values)
+                for (const char* y2 : values) {
+                    Harness h;
+                    solve(h, {x1, y1, x2, y2});
+                    const std::string fields = std::string(x1) + " " + y1 + " " + x2 + " " + y2;
+                    const std::string labels[] = {kSlopeLabel, kInterceptLabel, kEquationLabel, kDistanceLabel};
+                    for (int r = 10; r <= 13; ++r) {
+                        std::string row = h.main_row(r);
+                        ASSERT_EQ(row.compare(0, labels[r - 10].size(), labels[r - 10]), 0) << fields << " row " << r;
+                        ASSERT_GT(row.size(), labels[r - 10].size()) << fields << " row " << r;
+                        ASSERT_LE(row.size(), 77u) << fields << " row " << r;
+                    }
+                    ASSERT_EQ(h.main_row(14), "") << fields;
+                }
 }
 
 }  // namespace

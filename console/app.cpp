@@ -13,7 +13,11 @@
 #include "console/console.h"
 #include "console/plain.h"
 #include "console/signals.h"
+#ifdef __EMSCRIPTEN__
+#include "console/web.h"
+#else
 #include "console/terminal.h"
+#endif
 
 namespace con {
 
@@ -33,6 +37,12 @@ int run_program(int argc, char** argv, const ProgramInfo& info, void (*body)()) 
     install_signal_handlers();
 
     std::unique_ptr<Backend> backend;
+#ifdef __EMSCRIPTEN__
+    // In a web page: the page's screen, keyboard and printer panel.
+    auto web = std::make_unique<WebBackend>(info.interrupt_key_ends);
+    std::string* printed = web->printer_sink();
+    backend = std::move(web);
+#else
     if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
         std::string error;
         backend = TerminalBackend::open(info.name, &error, stdout, stdin, info.interrupt_key_ends);
@@ -43,10 +53,14 @@ int run_program(int argc, char** argv, const ProgramInfo& info, void (*body)()) 
     } else {
         backend = std::make_unique<PlainBackend>();
     }
+#endif
 
     int status = 0;
     {
         Console console(*backend);
+#ifdef __EMSCRIPTEN__
+        console.printer.capture_to(printed);
+#endif
         try {
             body();
         } catch (const ProgramExit& e) {

@@ -31,6 +31,7 @@ struct PrintJob::Shared {
     int wait_status = 0;
     bool have_status = false;
     int write_error = 0;       // errno of the write that failed
+    int start_error = 0;       // errno: why the command could not be started
     std::string message;       // first line of the command's standard error
 
     pid_t pid = -1;
@@ -74,15 +75,86 @@ std::string first_message(std::FILE* f) {
     return {};
 }
 
-// The writer thread: hands queued text to the pipe until the input is closed,
-// then collects the command.
-void feed(std::shared_ptr<PrintJob::Shared> s) {
+std::string reason(int error) { return std::generic_category().message(error); }
+
+// Starts the command with its input on a new pipe; 0, or the errno of why
+// it could not be started.
+int spawn(PrintJob::Shared& s, const std::string& command, const char* shell) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) return errno;
+    // The command's messages are kept for the failure report; on the screen
+    // they would only garble it. A spooler's job number on its standard
+    // output is of no use to the user here.
+    s.messages = std::tmpfile();
+    if (s.messages) ::fcntl(fileno(s.messages), F_SETFD, FD_CLOEXEC);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (s.messages)
+        posix_spawn_file_actions_adddup2(&actions, fileno(s.messages), 2);
+    else
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+
+    // The command gets the usual SIGPIPE (this program ignores it), no
+    // blocked signals, and a session of its own: it never reads the
+    // program's terminal, and a hang-up of that terminal does not cut a job
+    // short.
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID);
+
+    std::string arg0 = "sh", arg1 = "-c", arg2 = command;
+    char* argv[] = {arg0.data(), arg1.data(), arg2.data(), nullptr};
+    pid_t pid = -1;
+    int rc = posix_spawn(&pid, shell, &actions, &attr, argv, environ);
+    posix_spawnattr_destroy(&attr);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[0]);
+    if (rc != 0) {
+        ::close(fds[1]);
+        return rc;
+    }
+    s.pid = pid;
+    s.fd = fds[1];
+    return 0;
+}
+
+// The writer thread: waits for the previous job, starts the command, hands
+// it the queued text until the input is closed, then collects it.
+void feed(std::shared_ptr<PrintJob::Shared> s, std::shared_ptr<PrintJob::Shared> previous, std::string command,
+          const char* shell) {
     // A command that has stopped reading makes the write fail with EPIPE; the
     // signal that comes with it stays blocked (and is dropped) in this thread.
     sigset_t pipe_signal;
     sigemptyset(&pipe_signal);
     sigaddset(&pipe_signal, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
+
+    if (previous) {
+        std::unique_lock lock(previous->mutex);
+        previous->finished.wait(lock, [&] { return previous->ended; });
+    }
+    previous.reset();
+
+    if (int error = spawn(*s, command, shell); error != 0) {
+        {
+            std::lock_guard lock(s->mutex);
+            s->start_error = error;
+            s->queue.clear();
+            s->ended = true;
+        }
+        s->finished.notify_all();
+        return;
+    }
 
     int write_error = 0;
     for (;;) {
@@ -116,76 +188,16 @@ void feed(std::shared_ptr<PrintJob::Shared> s) {
     s->finished.notify_all();
 }
 
-std::string reason(int error) { return std::generic_category().message(error); }
-
 }  // namespace
 
-PrintJob::PrintJob(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
-
-std::unique_ptr<PrintJob> PrintJob::start(const std::string& command, std::string* error, const char* shell) {
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) {
-        *error = "cannot be started: " + reason(errno);
-        return nullptr;
-    }
-    // The command's messages are kept for the failure report; on the screen
-    // they would only garble it. A spooler's job number on its standard
-    // output is of no use to the user here.
-    std::FILE* messages = std::tmpfile();
-    if (messages) ::fcntl(fileno(messages), F_SETFD, FD_CLOEXEC);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    if (messages)
-        posix_spawn_file_actions_adddup2(&actions, fileno(messages), 2);
-    else
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-
-    // The command gets the usual SIGPIPE (this program ignores it) and a
-    // session of its own: it never reads the program's terminal, and a
-    // hang-up of that terminal does not cut a job short.
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID);
-
-    std::string arg0 = "sh", arg1 = "-c", arg2 = command;
-    char* argv[] = {arg0.data(), arg1.data(), arg2.data(), nullptr};
-    pid_t pid = -1;
-    int rc = posix_spawn(&pid, shell, &actions, &attr, argv, environ);
-    posix_spawnattr_destroy(&attr);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[0]);
-    if (rc != 0) {
-        ::close(fds[1]);
-        if (messages) std::fclose(messages);
-        *error = "cannot be started: " + reason(rc);
-        return nullptr;
-    }
-
-    auto shared = std::make_shared<Shared>();
-    shared->pid = pid;
-    shared->fd = fds[1];
-    shared->messages = messages;
-    std::unique_ptr<PrintJob> job(new PrintJob(shared));
+PrintJob::PrintJob(const std::string& command, const PrintJob* previous, const char* shell)
+    : shared_(std::make_shared<Shared>()) {
     try {
-        job->writer_ = std::thread(feed, shared);
+        writer_ = std::thread(feed, shared_, previous ? previous->shared_ : nullptr, command, shell);
     } catch (const std::system_error& e) {
-        // Without a writer the command gets an empty input and is left.
-        ::close(shared->fd);
-        shared->fd = -1;
-        *error = std::string("cannot be started: ") + e.what();
-        return nullptr;
+        shared_->start_error = e.code().value();
+        shared_->ended = true;
     }
-    return job;
 }
 
 PrintJob::~PrintJob() {
@@ -201,7 +213,7 @@ void PrintJob::send(std::string_view text) {
     if (text.empty()) return;
     {
         std::lock_guard lock(shared_->mutex);
-        if (shared_->closing) return;
+        if (shared_->closing || shared_->ended) return;
         shared_->queue.append(text);
     }
     shared_->wake.notify_one();
@@ -226,12 +238,11 @@ bool PrintJob::finished() const {
     return shared_->ended;
 }
 
-int PrintJob::pid() const { return shared_->pid; }
-
 std::string PrintJob::failure() const {
     std::lock_guard lock(shared_->mutex);
     const Shared& s = *shared_;
     if (!s.ended) return {};
+    if (s.start_error != 0) return "cannot be started: " + reason(s.start_error);
     std::string why;
     if (s.have_status && WIFSIGNALED(s.wait_status)) {
         int sig = WTERMSIG(s.wait_status);

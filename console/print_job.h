@@ -1,8 +1,10 @@
 // One print job sent to a command: the command runs through /bin/sh with the
 // job's text on its standard input, and the job ends when that input is
 // closed and the command has exited. The program never waits for the
-// command: text is handed to a writer thread, which feeds the pipe at the
-// command's pace and collects its exit status.
+// command: a writer thread starts it, feeds it the text at its own pace and
+// collects its exit status. Jobs of one printer follow each other: a job's
+// command starts once the previous job's command has exited, so the spooler
+// receives the jobs in the order they were printed.
 #pragma once
 #include <chrono>
 #include <memory>
@@ -14,12 +16,10 @@ namespace con {
 
 class PrintJob {
 public:
-    // Starts the command. On failure returns nullptr and sets *error to the
-    // reason (the command was not started).
-    static std::unique_ptr<PrintJob> start(const std::string& command, std::string* error,
-                                           const char* shell = "/bin/sh");
-    // A job whose command is still running is left to it: its input is
-    // closed, and the writer goes on feeding it and collects it alone.
+    // A job for the command, started after `previous` has ended (or at once).
+    PrintJob(const std::string& command, const PrintJob* previous, const char* shell = "/bin/sh");
+    // A job whose command is still running (or not yet started) is left to
+    // its writer, which goes on alone; its input is closed.
     ~PrintJob();
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;
@@ -29,23 +29,18 @@ public:
     // No more text: the command's input is closed once the queued text is
     // written (or the command has stopped reading).
     void close_input();
-    // Waits until the command has exited, at most until the deadline.
-    // True when it has.
+    // Waits until the job has ended, at most until the deadline. True when it has.
     bool wait_until(std::chrono::steady_clock::time_point deadline);
     bool finished() const;
-    // Why the job failed ("ended with exit status 1: <its message>", "was
-    // killed by signal 9 (Killed)", "stopped reading its input: ..."), or
-    // empty when the command took all of the text and exited with status 0.
-    // Meaningful once finished.
+    // Why the job failed ("cannot be started: ...", "ended with exit status
+    // 1: <its first message>", "was killed by signal 9 (Killed)", "stopped
+    // reading its input (Broken pipe)"), or empty when the command took all
+    // of the text and exited with status 0. Meaningful once finished.
     std::string failure() const;
-    // The command's process id.
-    int pid() const;
 
     struct Shared;
 
 private:
-    explicit PrintJob(std::shared_ptr<Shared> shared);
-
     std::shared_ptr<Shared> shared_;
     std::thread writer_;
 };

@@ -70,16 +70,9 @@ void Printer::write(std::string_view text) {
 
 void Printer::write_command(std::string_view text) {
     collect();
-    if (job_failed_) return;  // one attempt per job
-    if (!job_) {
-        std::string error;
-        job_ = PrintJob::start(command_, &error);
-        if (!job_) {
-            job_failed_ = true;
-            report("printer command \"" + command_ + "\" " + error);
-            return;
-        }
-    }
+    // The job follows the last one still going, so that the spooler gets the
+    // jobs in the order they were printed.
+    if (!job_) job_ = std::make_unique<PrintJob>(command_, ended_.empty() ? nullptr : ended_.back().get());
     job_->send(text);
 }
 
@@ -97,7 +90,6 @@ void Printer::line(std::string_view text) {
 }
 
 void Printer::end_job() {
-    job_failed_ = false;
     if (job_) {
         job_->close_input();
         ended_.push_back(std::move(job_));

@@ -4,9 +4,10 @@
 //   opened for appending on the first write and flushed line by line.
 // - A value starting with '|' is a command run through /bin/sh, for example
 //   "|lp -d classroom": every print job (a sheet, one solver's printed run)
-//   starts the command at its first line and closes the command's input when
-//   the job ends, so the spooler prints it then. The program never waits for
-//   the command, except for a bounded wait at exit.
+//   starts the command at its first line (once the previous job's command
+//   has exited, so that jobs reach the spooler in order) and closes the
+//   command's input when the job ends, so the spooler prints it then. The
+//   program never waits for the command, except for a bounded wait at exit.
 #pragma once
 #include <chrono>
 #include <cstdio>
@@ -71,7 +72,6 @@ private:
     std::FILE* file_ = nullptr;
     bool file_failed_ = false;
     std::unique_ptr<PrintJob> job_;                 // the job being printed
-    bool job_failed_ = false;                       // its command could not start
     std::vector<std::unique_ptr<PrintJob>> ended_;  // ended jobs, command maybe running
     std::chrono::milliseconds exit_wait_{5000};
     std::string* capture_ = nullptr;

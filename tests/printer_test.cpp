@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -46,21 +45,21 @@ std::string quote(const std::string& s) {
     return q + "'";
 }
 
-// A command that records each job it is given in a file of its own in dir.
-std::string recorder(const TempDir& dir) { return "cat > \"$(mktemp " + quote(dir.path()) + "/job.XXXXXX)\""; }
-
-// The recorded jobs, sorted (jobs may run side by side, so their files
-// carry no order).
-Jobs recorded(const TempDir& dir) {
-    Jobs jobs;
-    for (const auto& entry : fs::directory_iterator(dir.path()))
-        if (entry.path().filename().string().rfind("job.", 0) == 0) jobs.push_back(read_file(entry.path()));
-    std::sort(jobs.begin(), jobs.end());
-    return jobs;
+// A command that records each job it is given in a file of its own in dir,
+// numbered in the order the jobs come (one after the other).
+std::string recorder(const TempDir& dir) {
+    const std::string d = quote(dir.path());
+    return "cat > " + d + "/job.$(ls " + d + " | grep -c '^job\\.')";
 }
 
-Jobs sorted(Jobs jobs) {
-    std::sort(jobs.begin(), jobs.end());
+// The recorded jobs in their order.
+Jobs recorded(const TempDir& dir) {
+    Jobs jobs;
+    for (int n = 0;; ++n) {
+        const fs::path p = fs::path(dir.path()) / ("job." + std::to_string(n));
+        if (!fs::exists(p)) break;
+        jobs.push_back(read_file(p));
+    }
     return jobs;
 }
 
@@ -125,8 +124,23 @@ TEST(PrinterCommand, OneRunOfTheCommandPerUnitAndNoneForAnEmptyUnit) {
         p.end_job();
         p.line("third unit, ended by the printer's end");
     }
-    EXPECT_EQ(recorded(dir), sorted({"first unit\nits second line\n", "second unit\n", "third unit, ended by the printer's end\n"}));
+    EXPECT_EQ(recorded(dir), (Jobs{"first unit\nits second line\n", "second unit\n", "third unit, ended by the printer's end\n"}));
     EXPECT_TRUE(reports.list.empty());
+}
+
+// The first job's command is slow to start reading; the second job's command
+// starts only once the first has ended, so the jobs arrive in order.
+TEST(PrinterCommand, JobsReachTheCommandInTheOrderPrinted) {
+    TempDir dir;
+    {
+        con::Printer p("|if mkdir " + quote(dir.path() + "/.first") + " 2>/dev/null; then sleep 0.3; fi; " + recorder(dir));
+        p.line("sheet one");
+        p.end_job();
+        p.line("sheet two");
+        p.end_job();
+        p.line("sheet three");
+    }
+    EXPECT_EQ(recorded(dir), (Jobs{"sheet one\n", "sheet two\n", "sheet three\n"}));
 }
 
 // Each failing command is named in the report with the reason; the program
@@ -184,10 +198,11 @@ TEST(PrinterCommand, FailureReportedOnceAndLaterUnitsStillPrinted) {
 }
 
 TEST(PrinterCommand, AShellThatCannotStartIsReported) {
-    std::string error;
-    auto job = con::PrintJob::start("true", &error, "/nonexistent/sh");
-    EXPECT_EQ(job, nullptr);
-    EXPECT_EQ(error, "cannot be started: No such file or directory");
+    con::PrintJob job("true", nullptr, "/nonexistent/sh");
+    job.send("lost\n");
+    job.close_input();
+    ASSERT_TRUE(job.wait_until(std::chrono::steady_clock::now() + std::chrono::hours(1)));
+    EXPECT_EQ(job.failure(), "cannot be started: No such file or directory");
 }
 
 // A command that never reads its input and never ends: the writes and the
@@ -274,7 +289,7 @@ TEST(PrinterCommandUnits, EverySheetTheTableAndTheTestLinesAreAJobOfTheirOwn) {
     c.keys.text(keys);
     kvr3problem::seed = 0;
     c.run(kvr3problem::MENU);
-    EXPECT_EQ(recorded(dir), sorted(expected));
+    EXPECT_EQ(recorded(dir), expected);
     EXPECT_EQ(c.keys.notices, 0);
 }
 
@@ -295,7 +310,7 @@ TEST(PrinterCommandUnits, EveryPrintedSolverRunIsAJobOfItsOwn) {
     CommandConsole c(recorder(dir));
     c.keys.text(keys);
     c.run(kvr3data::MENU);
-    EXPECT_EQ(recorded(dir), sorted(expected));
+    EXPECT_EQ(recorded(dir), expected);
     EXPECT_EQ(c.keys.notices, 0);
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the unit and screen tests and the
-# end-to-end tests that drive the built programs in tmux; the token reader
+# end-to-end tests that drive the built programs in tmux; the programs built
+# for a web page and tested in headless Chromium; the token reader
 # under libFuzzer for a bounded time (where clang is installed); then all the
 # tests again in a build with AddressSanitizer and UndefinedBehaviorSanitizer,
 # where any report fails the run.
@@ -11,6 +12,14 @@ jobs="$(nproc)"
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVR3_WERROR=ON
 cmake --build "$here/build" -j"$jobs"
 (cd "$here/build" && ctest --output-on-failure -j"$jobs")
+
+# The web build (./web.sh) and its tests in headless Chromium, once, outside
+# the sanitizer pass; KVR3_SKIP_WEB=1 leaves them out.
+if [ "${KVR3_SKIP_WEB:-0}" != 1 ]; then
+  "$here/web.sh"
+  [ -d "$here/node_modules/playwright-core" ] || (cd "$here" && npm ci --no-audit --no-fund)
+  (cd "$here" && node --test tests/web/)
+fi
 
 if [ "${KVR3_SKIP_FUZZ:-0}" != 1 ] && command -v clang++ >/dev/null 2>&1; then
   cmake -S "$here" -B "$here/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DKVR3_FUZZ=ON -DKVR3_TESTS=OFF -DKVR3_SANITIZE=ON >/dev/null

@@ -38,6 +38,8 @@ emcmake cmake -S "$here" -B "$build" -DKVR3_WEB=ON -DKVR3_TESTS=OFF -DKVR3_WERRO
   -DCMAKE_EXE_LINKER_FLAGS="${link[*]}" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target kvr3 kvr3data kvr3problem kvr3tf
 
+# The default folder is made anew, so that nothing stale is served.
+[ "$site" = "$build/site" ] && rm -rf "$site"
 mkdir -p "$site"
 for program in kvr3 kvr3data kvr3problem kvr3tf; do
   cp "$build/$program.js" "$build/$program.wasm" "$site/"

@@ -2,7 +2,8 @@
 // twelve fields, solved by Cramer's rule. The first page shows DET, DETx,
 // DETy, DETz and x, y, z after every accepted key; PgDn shows the
 // determinants as matrices on a second page, and PgUp brings the first page
-// back exactly as it was.
+// back exactly as it was. A solution too wide for the determinant page's row
+// is written there in exponent form.
 #include "kvr3/cramer3.h"
 
 #include <cstdio>
@@ -114,6 +115,22 @@ void write_matrix(int top, const char* name, const double (&m)[3][3]) {
     con::cprintf("       \xC0 %7.2lf %7.2lf %7.2lf \xD9", m[2][0], m[2][1], m[2][2]);
 }
 
+// Cells a quotient of the determinant page may take: columns 61 to 78, the
+// end of the main window's row.
+constexpr int kPageQuotientCells = 18;
+
+// A quotient of the determinant page at the cursor. A nearly singular system
+// with large coefficients can have a solution in the thousands of billions,
+// whose two-decimal text would run past the window's edge onto the matrix
+// line below; such a quotient is written in exponent form instead.
+void write_page_quotient(double numerator, double det) {
+    char text[400];
+    if (det != 0 && std::snprintf(text, sizeof text, "%-12.2lf", numerator / det) > kPageQuotientCells)
+        con::cprintf("%-12.2le", numerator / det);
+    else
+        write_quotient(numerator, det);
+}
+
 bool cramer3_extra_key(int key, form_state& state);
 
 const form_spec kCramer3Form{cramer3_page, kFields, kAllowed, cramer3_refresh_fields, cramer3_extra_key};
@@ -171,11 +188,11 @@ void cramer3_det_form() {
     write_matrix(15, "DETz", detz);
     write_texts(kCramer3Quotients);
     con::gotoxy(61, 8);
-    write_quotient(v.detx, v.det);
+    write_page_quotient(v.detx, v.det);
     con::gotoxy(61, 12);
-    write_quotient(v.dety, v.det);
+    write_page_quotient(v.dety, v.det);
     con::gotoxy(61, 16);
-    write_quotient(v.detz, v.det);
+    write_page_quotient(v.detz, v.det);
     write_at(5, 20, "Press PgUp To See The First Page");
 
     determinant_page_keys(cramer3_video_buf);

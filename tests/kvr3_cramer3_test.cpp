@@ -420,4 +420,81 @@ TEST(Cramer3DetPage, PgDnFromEveryFieldReturnsToItsCaret) {
     }
 }
 
+// A nearly singular system with large coefficients: DET = -0.001 and
+// solutions beyond a thousand billion. The first page has room for them in
+// full; on the determinant page a quotient has columns 61 to 78, and a wider
+// one is written in exponent form rather than run onto the matrix line below.
+TEST(Cramer3DetPage, QuotientsTooWideForTheirRowAreWrittenInExponentForm) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> values;
+        const char *x_full, *x_short;
+    } cases[] = {
+        // x = 1209219145992000 in decimal; .001 is no binary fraction.
+        {"positive", {".001", "9999", "-999", "", "", "9999", "9998", "9999", "", "9998", "9997", "-999"},
+         "1209219145994818.25", "1.21e+15"},
+        {"negative", {".001", "9999", "-999", "", "", "9999", "9998", "-999", "", "9998", "9997", "9999"},
+         "-1209318127994818.50", "-1.21e+15"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness first;
+        paint_borders();
+        type_values(first, c.values);
+        first.run([] { cramer3(); });
+        EXPECT_EQ(first.cells(15, 51, 50 + static_cast<int>(std::string(c.x_full).size())), c.x_full);
+
+        Harness h;
+        paint_borders();
+        type_values(h, c.values);
+        h.keys.key(kPgDn);
+        h.run([] { cramer3(); });
+        const std::string x_row = h.main_row(8);
+        const std::string quotient = x_row.substr(x_row.rfind("= ") + 2);
+        EXPECT_EQ(quotient, c.x_short);
+        // The matrix line below starts with its blanks and its corner.
+        EXPECT_EQ(h.cells(12, 2, 13), blanks(11) + "\u2514");
+        EXPECT_EQ(h.cells(12, 51, 61), "    DET    ");
+        expect_frame_intact(h);
+    }
+}
+
+// Nearly singular systems: the a column (s, 0, 0) small, the b and c columns
+// of the second and third equations drawn from nearly equal large values,
+// and large right-hand sides. On the determinant page every quotient ends by
+// the window's last column, and the rows below the quotients keep their
+// matrix lines and texts.
+TEST(Cramer3DetPage, EveryQuotientStaysOnItsRow) {
+    const char* const near[] = {"9999", "9998", "9997"};
+    const char* const rights[][3] = {{"", "9999", "-999"}, {"", "-999", "9999"}, {"1", "1", "1"}};
+    int wide = 0;
+    for (const char* s : {".001", "-.01", "9.99"})
+        for (int k = 0; k < 81; ++k)
+            for (const char* b1 : {"9999"})
+                for (const char* c1 : {"9999", "-999"})
+                    for (const auto& d : rights) {
+                        const char* b2 = near[k % 3];
+                        const char* c2 = near[k / 3 % 3];
+                        const char* b3 = near[k / 9 % 3];
+                        const char* c3 = near[k / 27];
+                        // Field order: a1 b1 c1 d1, a2 b2 c2 d2, a3 b3 c3 d3.
+                        const std::vector<const char*> system = {s,  b1, c1, d[0], "", b2,
+                                                                 c2, d[1], "", b3, c3, d[2]};
+                        std::string typed;
+                        for (const char* v : system) typed += std::string(v) + " ";
+                        Harness h;
+                        paint_borders();
+                        type_values(h, system);
+                        h.keys.key(kPgDn);
+                        h.run([] { cramer3(); });
+                        for (int r : {8, 12, 16}) ASSERT_LE(cells_of(h.main_row(r)), 78u) << typed << "row " << r;
+                        for (int r : {9, 13, 17}) {
+                            ASSERT_EQ(h.cells(r + 3, 2, 13), blanks(11) + "\u2514") << typed << "row " << r;
+                            ASSERT_EQ(h.cells(r + 3, 51, 61), "    DET    ") << typed << "row " << r;
+                        }
+                        if (h.main_row(8).find("e+") != std::string::npos) ++wide;
+                    }
+    EXPECT_GT(wide, 0);  // the family reaches quotients too wide for two decimals
+}
+
 }  // namespace

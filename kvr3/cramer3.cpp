@@ -120,9 +120,9 @@ void write_matrix(int top, const char* name, const double (&m)[3][3]) {
 constexpr int kPageQuotientCells = 18;
 
 // A quotient of the determinant page at the cursor. A nearly singular system
-// with large coefficients can have a solution in the thousands of billions,
-// whose two-decimal text would run past the window's edge onto the matrix
-// line below; such a quotient is written in exponent form instead.
+// with large coefficients can have a solution of 10^14 and more, whose
+// two-decimal text would run past the window's edge onto the matrix line
+// below; such a quotient is written in exponent form instead.
 void write_page_quotient(double numerator, double det) {
     char text[400];
     if (det != 0 && std::snprintf(text, sizeof text, "%-12.2lf", numerator / det) > kPageQuotientCells)

@@ -421,7 +421,7 @@ TEST(Cramer3DetPage, PgDnFromEveryFieldReturnsToItsCaret) {
 }
 
 // A nearly singular system with large coefficients: DET = -0.001 and
-// solutions beyond a thousand billion. The first page has room for them in
+// solutions above 10^15. The first page has room for them in
 // full; on the determinant page a quotient has columns 61 to 78, and a wider
 // one is written in exponent form rather than run onto the matrix line below.
 TEST(Cramer3DetPage, QuotientsTooWideForTheirRowAreWrittenInExponentForm) {

@@ -115,8 +115,8 @@
   // ---- keys ----
   const queue = [];
   let waiter = null;
-  function deliver(code) {
-    keyAt = performance.now();
+  function deliver(code, at = performance.now()) {
+    keyAt = at;
     page.lastKeys.push(code);
     if (page.lastKeys.length > 64) page.lastKeys.shift();
     if (waiter) {
@@ -229,7 +229,7 @@
     // The browser keeps its own F11 (full screen), F12 (tools) and its
     // Ctrl shortcuts; every other key is the program's alone.
     if (!(e.code === 'F11' || e.code === 'F12' || (e.ctrlKey && code < 32))) e.preventDefault();
-    deliver(code);
+    deliver(code, e.timeStamp);
   });
   // Pasted text is typed, Enter for each line end.
   document.addEventListener('paste', (e) => {

@@ -152,6 +152,52 @@ describe('kvr3', () => {
     assert.ok(Math.abs(((local - shown + 86400) % 86400)) <= 2, `clock ${later} against local ${local}`);
   }));
 
+  test('the screen is scaled to the window and its rows copy as lines of text', (t) => withProgram(t, session, 'kvr3', async (page) => {
+    await toMenu(page);
+    const measure = () => page.evaluate(() => {
+      const r = document.getElementById('screen').getBoundingClientRect();
+      return { size: parseFloat(document.getElementById('screen').style.fontSize), right: r.right, bottom: r.bottom,
+               width: window.innerWidth, height: window.innerHeight };
+    });
+    const sizes = [];
+    for (const [width, height] of [[640, 400], [1280, 800], [1900, 1000]]) {
+      await page.setViewportSize({ width, height });
+      await page.waitForFunction((w) => window.innerWidth === w, width);
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(r)));
+      const m = await measure();
+      assert.ok(m.right <= m.width && m.bottom <= m.height, `${width} x ${height}: ${JSON.stringify(m)}`);
+      sizes.push(m.size);
+    }
+    assert.ok(sizes[0] < sizes[1] && sizes[1] < sizes[2], `font sizes ${sizes}`);
+    const copied = await page.evaluate(() => {
+      const range = document.createRange();
+      range.selectNodeContents(document.getElementById('screen'));
+      window.getSelection().removeAllRanges();
+      window.getSelection().addRange(range);
+      return window.getSelection().toString();
+    });
+    const lines = copied.split('\n');
+    assert.ok(lines.length >= 25, copied);
+    assert.equal(lines[6].trimEnd(), '\u2551              B - Quadratic Equations'.padEnd(79) + '\u2551');
+  }));
+
+  test('the start page leads to every program', async () => {
+    const page = await session.context.newPage();
+    try {
+      await page.goto(session.base + 'index.html');
+      const links = await page.$$eval('a', (as) => as.map((a) => a.getAttribute('href')));
+      assert.deepEqual(links, ['kvr3.html', 'kvr3data.html', 'kvr3problem.html', 'kvr3tf.html']);
+      for (const [href, first] of [['kvr3.html', 'Press Any Key To Continue'], ['kvr3tf.html', 'Enter the file to check:']]) {
+        await page.goto(session.base + 'index.html');
+        await page.click(`a[href="${href}"]`);
+        await page.waitForFunction(() => window.kvr3Page && window.kvr3Page.firstScreenMs !== null);
+        await waitFor(page, first);
+      }
+    } finally {
+      await page.close();
+    }
+  });
+
   test('a refused key beeps; X ends with the final screen kept and the program starts again', (t) => withProgram(t, session, 'kvr3', async (page) => {
     await toMenu(page);
     const before = await page.evaluate(() => window.kvr3Page.beeps);

@@ -97,6 +97,22 @@ describe('kvr3data', () => {
     await page.waitForSelector('#restart', { state: 'visible' });
   }));
 
+  test('a malformed number ends with run-time error 106 and the screen kept', (t) => withProgram(t, session, 'kvr3data', async (page) => {
+    await dropFile(page, 'bad.dat', '1 2 3\r\n4 x5 6\r\n');
+    await passOpenings(page);
+    await type(page, 'a');
+    await waitFor(page, '(y/n) ?');
+    await type(page, 'n');
+    await waitFor(page, 'Enter the name of the data file: ');
+    await type(page, 'bad.dat\n');
+    await waitFor(page, 'For equation # 1');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#restart', { state: 'visible' });
+    const all = await screenText(page);
+    assert.ok(all.includes('Runtime error 106 at '), all);
+    assert.ok(all.includes('From the data file: bad.dat'), all);
+  }));
+
   test('a missing file is reported; Ctrl-C ends the program as an interrupt', (t) => withProgram(t, session, 'kvr3data', async (page) => {
     await passOpenings(page);
     await type(page, 'c');

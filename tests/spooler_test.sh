@@ -33,6 +33,7 @@ pdf_ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 [ -x /usr/lib/cups/backend/cups-pdf ] && [ -f "$pdf_ppd" ] ||
   skip "the PDF printer is not installed (Debian package printer-driver-cups-pdf)"
 
+export LC_ALL=C.UTF-8  # the spooler tools' output is read in English
 work="$(mktemp -d /tmp/kvr3spool.XXXXXX)"
 chmod 755 "$work"  # the queue's filters run as an unprivileged user
 export CUPS_SERVER="$work/cups.sock"

@@ -1,6 +1,7 @@
 // The entry point of the kvr3 executable: options, then the program on the console.
 #include "console/app.h"
 #include "kvr3/kvr3.h"
+#include "kvr3_version.h"
 
 namespace {
 
@@ -25,5 +26,5 @@ const char kHelp[] =
 }  // namespace
 
 int main(int argc, char** argv) {
-    return con::run_program(argc, argv, con::ProgramInfo{"kvr3", "2.00", kHelp}, kvr3_main);
+    return con::run_program(argc, argv, con::ProgramInfo{"kvr3", kvr3_version, kHelp}, kvr3_main);
 }

@@ -1,6 +1,7 @@
 // The entry point of kvr3data: options, then the data-file solver on the console.
 #include "console/app.h"
 #include "kvr3data/kvr3data.h"
+#include "kvr3_version.h"
 
 namespace {
 
@@ -53,5 +54,5 @@ void body() { kvr3data::kvr3data_main(); }
 }  // namespace
 
 int main(int argc, char** argv) {
-    return con::run_program(argc, argv, con::ProgramInfo{"kvr3data", "2.00", kHelp, true}, body);
+    return con::run_program(argc, argv, con::ProgramInfo{"kvr3data", kvr3_version, kHelp, true}, body);
 }

@@ -1,6 +1,7 @@
 // The entry point of kvr3problem: options, then the utility on the console.
 #include "console/app.h"
 #include "kvr3problem/kvr3problem.h"
+#include "kvr3_version.h"
 
 namespace {
 
@@ -46,5 +47,5 @@ void body() { kvr3problem::kvr3problem_main(); }
 }  // namespace
 
 int main(int argc, char** argv) {
-    return con::run_program(argc, argv, con::ProgramInfo{"kvr3problem", "2.00", kHelp, true}, body);
+    return con::run_program(argc, argv, con::ProgramInfo{"kvr3problem", kvr3_version, kHelp, true}, body);
 }

@@ -1,6 +1,7 @@
 // The entry point of kvr3tf: options, then the checker on the console.
 #include "console/app.h"
 #include "kvr3tf/kvr3tf.h"
+#include "kvr3_version.h"
 
 namespace {
 
@@ -30,5 +31,5 @@ void body() { kvr3tf::kvr3tf_main(); }
 }  // namespace
 
 int main(int argc, char** argv) {
-    return con::run_program(argc, argv, con::ProgramInfo{"kvr3tf", "2.00", kHelp, true}, body);
+    return con::run_program(argc, argv, con::ProgramInfo{"kvr3tf", kvr3_version, kHelp, true}, body);
 }

@@ -1,6 +1,5 @@
 // PC key codes and the one table that maps terminal keys to them.
 #pragma once
-#include <optional>
 #include <string_view>
 
 namespace con {
@@ -32,12 +31,22 @@ inline constexpr int kRight = kExtended + kScanRight;
 inline constexpr int kHome = kExtended + kScanHome;
 inline constexpr int kEnd = kExtended + kScanEnd;
 
-// One entry of the key table: a scan code, the terminal's key name in the
-// curses library (its KEY_ value, filled in by the terminal back end), and
-// the escape sequences common terminals send for it.
+// Scan codes of keys with modifiers, as a PC keyboard gives them.
+inline constexpr int kScanShiftTab = 15;
+inline constexpr int kScanShiftF1 = 84;   // to Shift-F10, 93
+inline constexpr int kScanCtrlF1 = 94;    // to Ctrl-F10, 103
+inline constexpr int kScanAltF1 = 104;    // to Alt-F10, 113
+inline constexpr int kScanShiftF11 = 135, kScanCtrlF11 = 137, kScanAltF11 = 139;  // F12: one more
+
+// A key that no PC key gives: a sequence that names no key, or a character
+// that code page 437 lacks. Every screen refuses it; the utilities read it
+// as 0 followed by 255.
+inline constexpr int kUnknownKey = kExtended + 255;
+
+// One entry of the common table: a scan code and the escape sequences
+// common terminals send for it where their descriptions may lack them.
 struct KeyEntry {
     int scan;
-    const char* name;
     std::string_view sequences[4];
 };
 
@@ -46,15 +55,5 @@ const KeyEntry* key_table(int* count);
 
 // Extended code for Alt with a letter or digit (Alt-A is 256 + 30), or 0.
 int alt_key(int ch);
-
-// Result of matching the start of a byte sequence against the table.
-enum class SeqMatch { None, Prefix, Full };
-// Matches bytes that start with ESC. On Full, *code is the PC key code and
-// *length the bytes used.
-SeqMatch match_escape(std::string_view bytes, int* code, std::size_t* length);
-
-// Maps a plain byte from the terminal to its PC code: LF and CR are Enter,
-// DEL is Backspace, others are themselves.
-int byte_to_key(unsigned char b);
 
 }  // namespace con

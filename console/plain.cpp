@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
-#include <ctime>
 
+#include "console/clock.h"
 #include "console/cp437.h"
 #include "console/keys.h"
+#include "console/signals.h"
 
 namespace con {
 
@@ -33,101 +33,47 @@ std::string screen_dump(const Screen& screen, bool ascii) {
     return out;
 }
 
+PlainBackend::PlainBackend(int input_fd, int output_fd)
+    : in_(input_fd), out_(output_fd), decoder_(DecoderOptions{.utf8 = true, .line_feed_is_enter = true}) {
+    decoder_.name_common_sequences();
+}
+
 bool PlainBackend::fill(int wait_ms) {
-    if (eof_) return false;
-    if (pos_ > 0 && pos_ == buf_.size()) {
-        buf_.clear();
-        pos_ = 0;
+    struct pollfd p[2] = {{in_, POLLIN, 0}, {wakeup_fd(), POLLIN, 0}};
+    int r = ::poll(p, p[1].fd >= 0 ? 2 : 1, wait_ms);
+    if (r <= 0) return false;  // nothing yet, or interrupted by a signal
+    if (p[1].revents != 0) {
+        drain_wakeup();
+        if (p[0].revents == 0) return false;
     }
-    struct pollfd p{in_, POLLIN, 0};
-    int r = ::poll(&p, 1, wait_ms);
-    if (r <= 0) return true;  // nothing yet (or interrupted by a signal)
-    char chunk[65536];
+    char chunk[4096];
     ssize_t n = ::read(in_, chunk, sizeof chunk);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return true;
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return false;
     if (n <= 0) {
         eof_ = true;
         return false;
     }
-    buf_.append(chunk, static_cast<std::size_t>(n));
+    decoder_.feed(std::string_view(chunk, static_cast<std::size_t>(n)));
     return true;
-}
-
-int PlainBackend::decode_one() {
-    unsigned char b = static_cast<unsigned char>(buf_[pos_]);
-    if (b == 0x1B) {
-        for (;;) {
-            int code = 0;
-            std::size_t len = 0;
-            std::string_view rest(buf_.data() + pos_, buf_.size() - pos_);
-            SeqMatch m = match_escape(rest, &code, &len);
-            if (m == SeqMatch::Full) {
-                pos_ += len;
-                return code;
-            }
-            if (m == SeqMatch::Prefix && !eof_) {
-                std::size_t before = buf_.size();
-                fill(30);
-                if (buf_.size() > before) continue;
-            }
-            break;
-        }
-        ++pos_;
-        return kEsc;
-    }
-    // A UTF-8 sequence becomes its code-page-437 character when there is one.
-    if (b >= 0xC0) {
-        std::size_t need = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-        while (buf_.size() - pos_ < need && !eof_) {
-            std::size_t before = buf_.size();
-            fill(30);
-            if (buf_.size() == before) break;
-        }
-        if (buf_.size() - pos_ >= need) {
-            char32_t cp = b & (need == 2 ? 0x1F : need == 3 ? 0x0F : 0x07);
-            bool ok = true;
-            for (std::size_t i = 1; i < need; ++i) {
-                unsigned char c = static_cast<unsigned char>(buf_[pos_ + i]);
-                if ((c & 0xC0) != 0x80) { ok = false; break; }
-                cp = (cp << 6) | (c & 0x3F);
-            }
-            if (ok) {
-                pos_ += need;
-                int code = unicode_to_cp437(cp);
-                return code > 0 ? code : 0;
-            }
-        }
-    }
-    ++pos_;
-    return byte_to_key(b);
 }
 
 int PlainBackend::read_key(const Screen&, int wait_ms) {
     for (;;) {
-        if (pos_ < buf_.size()) {
-            int k = decode_one();
-            if (k != 0) return k;
-            continue;
+        if (int k = decoder_.next()) return k;
+        if (eof_) {
+            if (int k = decoder_.flush()) return k;
+            throw InputClosed{};
         }
-        if (eof_) throw InputClosed{};
-        bool open = fill(wait_ms < 0 ? 100 : wait_ms);
-        if (!open && pos_ >= buf_.size()) throw InputClosed{};
-        if (pos_ >= buf_.size() && wait_ms >= 0) return 0;
-        if (pos_ >= buf_.size()) return 0;  // caller loops, so signals are seen
+        bool partial = decoder_.incomplete();
+        if (fill(partial ? decoder_.patience_ms() : wait_ms) || eof_) continue;
+        if (!partial) return 0;  // the wait ended, or a signal came
+        if (int k = decoder_.flush()) return k;
     }
 }
 
-TimeOfDay PlainBackend::now() {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return TimeOfDay{tm.tm_hour, tm.tm_min, tm.tm_sec};
-}
+TimeOfDay PlainBackend::now() { return local_time_of_day(); }
 
-std::int64_t PlainBackend::ticks_ms() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
+std::int64_t PlainBackend::ticks_ms() { return steady_ms(); }
 
 void PlainBackend::finish(const Screen& screen) {
     std::string text = screen_dump(screen);

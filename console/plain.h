@@ -1,17 +1,18 @@
 // The back end used when standard input or output is not a terminal: keys
-// are bytes read from standard input (with the common escape sequences of
-// function and cursor keys decoded), nothing is drawn while the program
+// are bytes read from standard input (decoded as a terminal's are, except
+// that a line end is Enter), nothing is drawn while the program
 // runs, and the final screen is printed as UTF-8 text when it ends.
 #pragma once
 #include <string>
 
 #include "console/backend.h"
+#include "console/keydecoder.h"
 
 namespace con {
 
 class PlainBackend : public Backend {
 public:
-    explicit PlainBackend(int input_fd = 0, int output_fd = 1) : in_(input_fd), out_(output_fd) {}
+    explicit PlainBackend(int input_fd = 0, int output_fd = 1);
 
     void present(const Screen&) override {}
     int read_key(const Screen& screen, int wait_ms) override;
@@ -25,13 +26,12 @@ public:
     void notice(const char* text) override;
 
 private:
-    // Reads what is available within wait_ms into the buffer; false at end of input.
+    // Reads what is available within wait_ms (negative: until something
+    // comes or a signal arrives) into the decoder; false when nothing came.
     bool fill(int wait_ms);
-    int decode_one();
 
     int in_, out_;
-    std::string buf_;
-    std::size_t pos_ = 0;
+    KeyDecoder decoder_;
     bool eof_ = false;
 };
 

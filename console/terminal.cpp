@@ -1,7 +1,9 @@
 // The real terminal: the screen model drawn at the terminal's top-left
-// corner with only the changed cells sent, keys decoded into PC codes from
-// the key table, a message while the terminal is smaller than 80 x 25, and
-// the terminal restored with the final screen left visible at the end.
+// corner with only the changed cells sent, keys read from the terminal and
+// decoded into PC codes (the terminal description's key definitions and the
+// common table name the sequences), waits that sleep until a key, a signal,
+// a resize or their timeout, a message while the terminal is smaller than
+// 80 x 25, and the terminal restored with the final screen left visible.
 #ifndef _XOPEN_SOURCE_EXTENDED
 #define _XOPEN_SOURCE_EXTENDED 1
 #endif
@@ -9,17 +11,20 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <array>
-#include <chrono>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <thread>
 
+#include "console/clock.h"
 #include "console/cp437.h"
+#include "console/keydecoder.h"
 #include "console/keys.h"
 #include "console/plain.h"
 #include "console/signals.h"
@@ -38,50 +43,77 @@ struct TerminalBackend::State {
     std::uint64_t shown_generation = ~0ULL;
     int shown_cursor = -1;
     std::string notice;
-    int quick_failures = 0;  // reads that failed at once, in a row
+    KeyDecoder decoder;
+    bool input_ended = false;  // the terminal hung up or its input closed
     struct termios saved{};
     bool have_saved = false;
 };
 
 namespace {
 
-int scan_for_curses_key(int k) {
-    if (k >= KEY_F(1) && k <= KEY_F(10)) return kScanF1 + (k - KEY_F(1));
-    if (k == KEY_F(11)) return kScanF11;
-    if (k == KEY_F(12)) return kScanF12;
+// The PC code of a key that the curses library knows by its code, or 0.
+// Keypad keys are left to the decoder, which reads them as NumLock gives them.
+int pc_code_for_curses_key(int k) {
+    if (k >= KEY_F(1) && k <= KEY_F(10)) return kExtended + kScanF1 + (k - KEY_F(1));
     switch (k) {
-        case KEY_UP: return kScanUp;
-        case KEY_DOWN: return kScanDown;
-        case KEY_LEFT: return kScanLeft;
-        case KEY_RIGHT: return kScanRight;
-        case KEY_HOME: return kScanHome;
-        case KEY_END: return kScanEnd;
-        case KEY_PPAGE: return kScanPgUp;
-        case KEY_NPAGE: return kScanPgDn;
-        case KEY_IC: return kScanIns;
-        case KEY_DC: return kScanDel;
-        case KEY_BTAB: return 15;
-        default: return -1;
+        case KEY_F(11): return kExtended + kScanF11;
+        case KEY_F(12): return kExtended + kScanF12;
+        case KEY_UP: case KEY_SR: return kUp;
+        case KEY_DOWN: case KEY_SF: return kDown;
+        case KEY_LEFT: case KEY_SLEFT: return kLeft;
+        case KEY_RIGHT: case KEY_SRIGHT: return kRight;
+        case KEY_HOME: case KEY_SHOME: return kHome;
+        case KEY_END: case KEY_SEND: return kEnd;
+        case KEY_PPAGE: case KEY_SPREVIOUS: return kPgUp;
+        case KEY_NPAGE: case KEY_SNEXT: return kPgDn;
+        case KEY_IC: case KEY_SIC: return kExtended + kScanIns;
+        case KEY_DC: case KEY_SDC: return kExtended + kScanDel;
+        case KEY_BTAB: return kExtended + kScanShiftTab;
+        case KEY_ENTER: return kEnter;
+        default: return 0;
     }
 }
 
-// Codes given to the key table's sequences that this terminal's description lacks.
-int curses_code_for_scan(int scan) {
-    if (scan >= kScanF1 && scan <= kScanF10) return KEY_F(1) + (scan - kScanF1);
-    switch (scan) {
-        case kScanF11: return KEY_F(11);
-        case kScanF12: return KEY_F(12);
-        case kScanUp: return KEY_UP;
-        case kScanDown: return KEY_DOWN;
-        case kScanLeft: return KEY_LEFT;
-        case kScanRight: return KEY_RIGHT;
-        case kScanHome: return KEY_HOME;
-        case kScanEnd: return KEY_END;
-        case kScanPgUp: return KEY_PPAGE;
-        case kScanPgDn: return KEY_NPAGE;
-        case kScanIns: return KEY_IC;
-        case kScanDel: return KEY_DC;
-        default: return 0;
+// The PC code of an extended key name of the terminal description (kUP5 is
+// Ctrl-Up: the digit is 1 + 1 Shift, 2 Alt, 4 Ctrl), or 0.
+int pc_code_for_key_name(const char* name) {
+    static const struct {
+        const char* stem;
+        int scan;
+    } kStems[] = {{"kUP", kScanUp},   {"kDN", kScanDown}, {"kLFT", kScanLeft}, {"kRIT", kScanRight},
+                  {"kHOM", kScanHome}, {"kEND", kScanEnd}, {"kPRV", kScanPgUp}, {"kNXT", kScanPgDn},
+                  {"kIC", kScanIns},  {"kDC", kScanDel}};
+    for (const auto& s : kStems) {
+        std::size_t n = std::strlen(s.stem);
+        if (std::strncmp(name, s.stem, n) != 0) continue;
+        const char* rest = name + n;
+        int modifier = 2;  // no digit: Shift
+        if (*rest >= '2' && *rest <= '8' && rest[1] == '\0') modifier = *rest - '0';
+        else if (*rest != '\0') return 0;
+        int bits = modifier - 1;
+        return with_modifiers(s.scan, (bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0);
+    }
+    return 0;
+}
+
+// Every sequence the curses library binds to a key (from the terminal
+// description, and any that define_key added) that starts with ESC and
+// names a PC key.
+void name_terminal_sequences(KeyDecoder& decoder) {
+    auto add_bound = [&decoder](int curses_code, int pc_code) {
+        if (pc_code == 0) return;
+        for (int i = 0;; ++i) {
+            char* seq = keybound(curses_code, i);
+            if (seq == nullptr) break;
+            decoder.name_sequence(seq, pc_code);
+            std::free(seq);
+        }
+    };
+    for (int k = KEY_MIN; k <= KEY_MAX; ++k) add_bound(k, pc_code_for_curses_key(k));
+    // Codes above KEY_MAX are the description's extended keys, named by keyname.
+    for (int k = KEY_MAX + 1; k <= KEY_MAX + 1024; ++k) {
+        const char* name = keyname(k);
+        if (name != nullptr) add_bound(k, pc_code_for_key_name(name));
     }
 }
 
@@ -185,14 +217,14 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(const char* program, std:
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
     meta(stdscr, TRUE);
-    set_escdelay(25);
+    // Keys are read and decoded here, not by the library, which only draws;
+    // its check for typed-ahead keys would stop a screen half drawn.
+    typeahead(-1);
     curs_set(0);
-    int count = 0;
-    const KeyEntry* table = key_table(&count);
-    for (int i = 0; i < count; ++i)
-        for (std::string_view seq : table[i].sequences)
-            if (!seq.empty() && key_defined(std::string(seq).c_str()) == 0)
-                define_key(std::string(seq).c_str(), curses_code_for_scan(table[i].scan));
+    st.decoder = KeyDecoder(DecoderOptions{.utf8 = st.utf8, .line_feed_is_enter = false});
+    name_terminal_sequences(st.decoder);
+    st.decoder.name_common_sequences();
+    install_resize_handler();
     // The sequences that leave full-screen mode, written by the fatal-signal handler.
     static char restore[200];
     auto cap = [](const char* name) {
@@ -249,54 +281,70 @@ void TerminalBackend::present(const Screen& screen) {
     doupdate();
 }
 
+namespace {
+
+// The terminal's new size taken into the library, and the screen drawn anew
+// (or the message shown again while it stays too small).
+void take_new_size(TerminalBackend& backend, TerminalBackend::State& st, const Screen& screen) {
+    struct winsize ws{};
+    if (::ioctl(fileno(st.out), TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
+        resize_term(ws.ws_row, ws.ws_col);
+    st.shown_valid = false;
+    st.too_small = false;  // a message still needed is drawn anew for the new size
+    werase(stdscr);
+    clearok(stdscr, TRUE);
+    backend.present(screen);
+}
+
+}  // namespace
+
 int TerminalBackend::read_key(const Screen& screen, int wait_ms) {
     State& st = *s_;
     present(screen);
-    int slice = wait_ms < 0 ? 100 : wait_ms;
-    auto start = std::chrono::steady_clock::now();
-    wtimeout(stdscr, slice);
-    wint_t wch = 0;
-    int r = wget_wch(stdscr, &wch);
-    if (r == ERR) {
-        // A read that fails at once, again and again, means the terminal is gone.
-        auto spent = std::chrono::steady_clock::now() - start;
-        if (spent < std::chrono::milliseconds(slice / 4) && pending_signal() == 0) {
-            if (++st.quick_failures > 50 || isatty(fileno(st.in)) == 0) throw InputClosed{};
-            if (st.quick_failures > 3) std::this_thread::sleep_for(std::chrono::milliseconds(slice));
-        } else {
-            st.quick_failures = 0;
+    const std::int64_t deadline = wait_ms < 0 ? -1 : steady_ms() + wait_ms;
+    for (;;) {
+        if (int k = st.decoder.next()) return k;
+        if (st.input_ended) {
+            if (int k = st.decoder.flush()) return k;
+            throw InputClosed{};
         }
-        return 0;
-    }
-    if (r == KEY_CODE_YES) {
-        if (wch == KEY_RESIZE) {
-            st.shown_valid = false;
-            st.too_small = false;  // a message still needed is drawn anew for the new size
-            werase(stdscr);
-            clearok(stdscr, TRUE);
-            present(screen);
+        // The rest of a sequence that has begun is waited for a short while;
+        // otherwise the wait lasts until its deadline (or a key or signal).
+        bool partial = st.decoder.incomplete();
+        int timeout = -1;
+        if (partial) {
+            timeout = st.decoder.patience_ms();
+        } else if (deadline >= 0) {
+            std::int64_t left = deadline - steady_ms();
+            timeout = left > 0 ? static_cast<int>(left) : 0;
+        }
+        struct pollfd fds[2] = {{fileno(st.in), POLLIN, 0}, {wakeup_fd(), POLLIN, 0}};
+        int r = ::poll(fds, fds[1].fd >= 0 ? 2 : 1, timeout);
+        if (r < 0 && errno != EINTR) {
+            st.input_ended = true;
+            continue;
+        }
+        if (r > 0 && fds[1].revents != 0) drain_wakeup();
+        if (take_resize()) {
+            take_new_size(*this, st, screen);
             return 0;
         }
-        if (wch == KEY_BACKSPACE) return kBackspace;
-        if (wch == KEY_ENTER) return kEnter;
-        int scan = scan_for_curses_key(static_cast<int>(wch));
-        return scan < 0 ? 0 : kExtended + scan;
+        if (pending_signal() != 0) return 0;
+        if (r > 0 && fds[0].revents != 0) {
+            char bytes[256];
+            ssize_t n = ::read(fileno(st.in), bytes, sizeof bytes);
+            if (n > 0) {
+                st.decoder.feed(std::string_view(bytes, static_cast<std::size_t>(n)));
+            } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+                st.input_ended = true;  // hang-up: no key can come any more
+            }
+            continue;
+        }
+        if (r == 0) {
+            if (!partial) return 0;
+            if (int k = st.decoder.flush()) return k;
+        }
     }
-    if (wch == 0x1B) {
-        // Esc followed at once by a letter or digit is Alt with that key.
-        wtimeout(stdscr, 0);
-        wint_t next = 0;
-        int r2 = wget_wch(stdscr, &next);
-        if (r2 == OK && next < 128 && alt_key(static_cast<int>(next)) != 0) return alt_key(static_cast<int>(next));
-        // Whatever came after the Esc is the next key: a character goes back
-        // as a character, a decoded key (an arrow, F1) as its key code.
-        if (r2 == OK) unget_wch(static_cast<wchar_t>(next));
-        if (r2 == KEY_CODE_YES) ungetch(static_cast<int>(next));
-        return kEsc;
-    }
-    if (wch < 0x80) return byte_to_key(static_cast<unsigned char>(wch));
-    int code = unicode_to_cp437(static_cast<char32_t>(wch));
-    return code > 0 ? code : 0;
 }
 
 void TerminalBackend::beep() {
@@ -304,27 +352,23 @@ void TerminalBackend::beep() {
     ::beep();
 }
 
+// One sleep for the whole pause; a signal ends it early, and a resize is
+// drawn at once and the pause goes on.
 void TerminalBackend::delay(const Screen& screen, int ms) {
     present(screen);
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    const std::int64_t until = steady_ms() + ms;
     while (pending_signal() == 0) {
-        auto left = until - std::chrono::steady_clock::now();
-        if (left <= std::chrono::milliseconds(0)) break;
-        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(50)));
+        std::int64_t left = until - steady_ms();
+        if (left <= 0) break;
+        struct pollfd p{wakeup_fd(), POLLIN, 0};
+        if (::poll(&p, p.fd >= 0 ? 1 : 0, static_cast<int>(left)) > 0) drain_wakeup();
+        if (take_resize()) take_new_size(*this, *s_, screen);
     }
 }
 
-TimeOfDay TerminalBackend::now() {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return TimeOfDay{tm.tm_hour, tm.tm_min, tm.tm_sec};
-}
+TimeOfDay TerminalBackend::now() { return local_time_of_day(); }
 
-std::int64_t TerminalBackend::ticks_ms() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
+std::int64_t TerminalBackend::ticks_ms() { return steady_ms(); }
 
 // Kept for the end, and shown at once below the 80 x 25 screen when the
 // terminal has a row to spare.

@@ -34,34 +34,6 @@ TEST(Cp437, KnownGlyphs) {
     EXPECT_EQ(cp437_to_utf8("\xC9\xCD"), "\u2554\u2550");
 }
 
-TEST(Keys, EscapeSequencesDecodeToPcCodes) {
-    struct {
-        const char* bytes;
-        int code;
-        std::size_t length;
-    } cases[] = {
-        {"\x1bOP", kF1, 3},         {"\x1b[11~", kF1, 5},     {"\x1b[A", kUp, 3},     {"\x1bOB", kDown, 3},
-        {"\x1b[5~", kPgUp, 4},      {"\x1b[6~", kPgDn, 4},    {"\x1b[H", kHome, 3},   {"\x1b[4~", kEnd, 4},
-        {"\x1b[21~", 256 + 68, 5},  {"\x1b[3~x", 256 + 83, 4}, {"\x1b" "a", 256 + 30, 2}, {"\x1b" "X", 256 + 45, 2},
-        {"\x1b" "1", 256 + 120, 2},
-    };
-    for (auto c : cases) {
-        int code = 0;
-        std::size_t len = 0;
-        EXPECT_EQ(match_escape(c.bytes, &code, &len), SeqMatch::Full) << c.bytes + 1;
-        EXPECT_EQ(code, c.code) << c.bytes + 1;
-        EXPECT_EQ(len, c.length) << c.bytes + 1;
-    }
-    int code = 0;
-    std::size_t len = 0;
-    EXPECT_EQ(match_escape("\x1b[", &code, &len), SeqMatch::Prefix);
-    EXPECT_EQ(match_escape("\x1b", &code, &len), SeqMatch::Prefix);
-    EXPECT_EQ(match_escape("\x1b[Z", &code, &len), SeqMatch::None);
-    EXPECT_EQ(byte_to_key('\n'), kEnter);
-    EXPECT_EQ(byte_to_key(0x7F), kBackspace);
-    EXPECT_EQ(byte_to_key('a'), 'a');
-}
-
 // Runs the plain back end over bytes written into a pipe (then closed).
 std::vector<int> decode_pipe(const std::string& bytes) {
     int fds[2];
@@ -87,6 +59,7 @@ TEST(PlainBackend, DecodesBytesKeysAndUtf8) {
     EXPECT_EQ(decode_pipe("\x1bOP\x1b[B\x1b[6~"), (std::vector<int>{kF1, kDown, kPgDn}));
     EXPECT_EQ(decode_pipe("\x1b"), (std::vector<int>{kEsc}));
     EXPECT_EQ(decode_pipe("\x1b\x1b[A"), (std::vector<int>{kEsc, kUp}));
+    EXPECT_EQ(decode_pipe("\x1bOp\x1b[1;5C"), (std::vector<int>{'0', 256 + 116}));  // keypad 0, Ctrl-Right
     EXPECT_EQ(decode_pipe("x\x7f"), (std::vector<int>{'x', kBackspace}));
     EXPECT_EQ(decode_pipe("\xc3\xa9"), (std::vector<int>{0x82}));  // é
     EXPECT_EQ(decode_pipe(""), (std::vector<int>{}));

@@ -110,7 +110,10 @@ void check_signals() {
 int rawio() {
     check_signals();
     Console& c = current();
-    int key = c.backend.read_key(c.screen, 20);
+    // Nothing on the screen changes by itself before the clock's next second,
+    // so the wait lasts until then (a millisecond past it, so the second has
+    // surely turned), unless a key, a signal or a resize comes first.
+    int key = c.backend.read_key(c.screen, 1001 - c.backend.now().milliseconds);
     check_signals();
     return key;
 }

@@ -71,8 +71,9 @@ void cursor_on();
 void cursor_off();
 
 // ---- keyboard ----
-// The main program's poll: 0 for no key (after a short wait, so an idle loop
-// does not spin), the character 1-255, or 256 + scan code.
+// The main program's poll: the character 1-255, or 256 + scan code; 0 for no
+// key when the clock's second turns (or a signal or resize comes) first, so
+// an idle loop wakes only when there is something to show.
 int rawio();
 // The utilities' key wait: one character; an extended key comes as 0, then
 // its scan code on the next call.

@@ -7,6 +7,16 @@ namespace con {
 // Installs the handlers for SIGTERM, SIGHUP, SIGINT and SIGQUIT (recorded) and
 // ignores SIGPIPE.
 void install_signal_handlers();
+// Installs the handler for SIGWINCH (recorded, like the others).
+void install_resize_handler();
+// True once after the terminal's size changed.
+bool take_resize();
+
+// A descriptor that becomes readable when a recorded signal arrives, so that
+// a wait on input (poll) ends at once instead of at its timeout. A waiter
+// polls it beside its input and calls drain_wakeup() when it fires.
+int wakeup_fd();
+void drain_wakeup();
 // The signal number recorded, or 0.
 int pending_signal();
 // Records a signal (also used by tests).

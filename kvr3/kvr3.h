@@ -143,7 +143,9 @@ struct form_state {
     bool minus_allowed = true;
     bool leading_zero = true;
     bool point_seen = false;
-    unsigned polls = 0;
+    // The time of day (seconds since midnight) the form's clock last showed;
+    // -1 before the first pass.
+    int clock_shown = -1;
 };
 
 // A module's page and behaviour as the common loop needs them.
@@ -163,8 +165,10 @@ void form_place_cursor(const form_spec& form, const form_state& s);
 void form_field_reset(const form_spec& form, form_state& s);
 void form_backspace(const form_spec& form, form_state& s);
 void form_character(const form_spec& form, form_state& s, int key);
-// End of every pass: every 50th poll hides the cursor, redraws the clock and
-// shows the cursor again.
+// End of every pass: on the first pass and whenever the clock's second has
+// turned since it was last drawn (once a second, the rate of a clock drawn
+// every 50th poll of 20 ms), hides the cursor, redraws the clock and shows
+// the cursor again.
 void form_clock_tick(form_state& s);
 // The loop itself, after the module's set-up (help text, form set-up,
 // template, first refresh): runs until X and returns 0.

@@ -299,12 +299,14 @@ void form_character(const form_spec& form, form_state& s, int key) {
 }
 
 void form_clock_tick(form_state& s) {
-    if (s.polls % 50 == 0) {
+    con::TimeOfDay t = con::time_of_day();
+    int second = (t.hours * 60 + t.minutes) * 60 + t.seconds;
+    if (second != s.clock_shown) {
         cursor_off();
         update_clock();
         cursor_on();
+        s.clock_shown = second;
     }
-    s.polls += 1;
 }
 
 int run_form(const form_spec& form) {

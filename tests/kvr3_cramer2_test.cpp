@@ -337,23 +337,16 @@ TEST(Cramer2DetPage, OtherKeysOnlyBeep) {
     EXPECT_FALSE(g.screen().cursor_visible());
 }
 
-// The determinant page redraws the clock on every idle poll, not every
-// 50th as the form does, and keeps the cursor hidden. Each idle poll waits
-// 20 ms, so 50 polls reach 10:00:01; the form would still show 10:00:00.
-TEST(Cramer2DetPage, ClockRunsOnEveryIdlePoll) {
-    Harness form;
-    paint_borders();
-    form.keys.idle(50);
-    form.run([] { cramer2(); });
-    EXPECT_EQ(form.cells(2, 71, 78), "10:00:00");
-
+// The determinant page redraws the clock each second while idle (every
+// idle poll waits until the clock's next second) and keeps the cursor hidden.
+TEST(Cramer2DetPage, ClockRunsEachSecondWhileIdle) {
     Harness h;
     paint_borders();
     h.keys.key(kPgDn);
-    h.keys.idle(50);
+    h.keys.idle(3);
     h.run([] { cramer2(); });
     EXPECT_EQ(h.main_row(20), "    Press PgUp To See The First Page");
-    EXPECT_EQ(h.cells(2, 71, 78), "10:00:01");
+    EXPECT_EQ(h.cells(2, 71, 78), "10:00:03");
     EXPECT_FALSE(h.screen().cursor_visible());
     EXPECT_EQ(h.keys.beeps, 0);
 }

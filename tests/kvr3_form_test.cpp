@@ -88,25 +88,38 @@ TEST(FormLoop, UpperCaseXLeavesWithTheCursorHidden) {
     EXPECT_FALSE(h.screen().cursor_visible());
 }
 
-TEST(FormLoop, ClockIsRedrawnOnTheFirstPollAndEveryFiftieth) {
+TEST(FormLoop, ClockIsRedrawnOnTheFirstPassAndEachSecondWhileIdle) {
     Harness h;
     paint_borders();
-    h.keys.clock_ms = 10LL * 3600 * 1000;  // 10:00:00.000
-    h.keys.idle(1);
+    h.keys.clock_ms = 10LL * 3600 * 1000 + 250;  // 10:00:00.250
+    h.keys.key('1');
     h.run([] { quad(); });
-    EXPECT_EQ(h.cells(2, 71, 78), "10:00:00");
-    // Each idle poll waits 20 ms: poll 49 ends at 10:00:01.000 without a
-    // redraw; poll 50 redraws.
+    EXPECT_EQ(h.cells(2, 71, 78), "10:00:00");  // drawn on the first pass
+    // Each idle poll waits until the clock's next second.
     Harness h2;
     paint_borders();
-    h2.keys.idle(50);
+    h2.keys.idle(3);
     h2.run([] { quad(); });
-    EXPECT_EQ(h2.cells(2, 71, 78), "10:00:00");
-    Harness h3;
+    EXPECT_EQ(h2.cells(2, 71, 78), "10:00:03");
+}
+
+// The clock follows the time, not a count of keys: while keys come 400 ms
+// apart, the clock changes only when its second turns.
+TEST(FormLoop, ClockFollowsTheSecondWhileKeysCome) {
+    Harness h;
     paint_borders();
-    h3.keys.idle(51);
-    h3.run([] { quad(); });
-    EXPECT_EQ(h3.cells(2, 71, 78), "10:00:01");
+    std::vector<std::string> shown;
+    h.keys.on_poll = [&](const con::Screen&) {
+        shown.push_back(h.cells(2, 71, 78));
+        h.keys.clock_ms += 400;
+    };
+    h.keys.keys({'1', '2', '3', '4', '5', '6'});
+    h.run([] { quad(); });
+    // Polls at .000, .400, .800, 1.200, 1.600, 2.000 and 2.400; each sees
+    // what the pass before it drew.
+    ASSERT_EQ(shown.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(shown.begin() + 1, shown.end()),
+              (std::vector<std::string>{"10:00:00", "10:00:00", "10:00:01", "10:00:01", "10:00:02", "10:00:02"}));
 }
 
 TEST(FormLoop, ClockTickKeepsTheCursorInItsField) {

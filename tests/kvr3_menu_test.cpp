@@ -70,12 +70,12 @@ std::string rule(const char* ch, int n) {
 TEST(Frame, RowsOfTheFrameAndTheMenu) {
     Harness h;
     pass_opening(h);
-    h.keys.idle(1);
+    h.keys.idle(1);  // waits until the clock's next second
     EXPECT_EQ(h.run(kvr3_main), -2);
     EXPECT_EQ(h.row(1), "\u2554" + rule("\u2550", 19) + "\u2566" + rule("\u2550", 47) + "\u2566" + rule("\u2550", 10) + "\u2557");
     EXPECT_EQ(h.cells(2, 1, 22), "\u2551 KOVRENTA III v2.00\u2551 ");
     EXPECT_EQ(h.cells(2, 23, 33), "Main Menu  ");
-    EXPECT_EQ(h.cells(2, 69, 80), "\u2551 10:00:00 \u2551");
+    EXPECT_EQ(h.cells(2, 69, 80), "\u2551 10:00:01 \u2551");
     EXPECT_EQ(h.row(3), "\u255F" + rule("\u2500", 19) + "\u2568" + rule("\u2500", 47) + "\u2568" + rule("\u2500", 10) + "\u2562");
     for (int r = 4; r <= 24; ++r) {
         EXPECT_EQ(h.cell_text(1, r), "\u2551");
@@ -243,7 +243,7 @@ TEST(Menu, ClockRunsWhileIdle) {
     Harness h;
     main_menu_index = 0;
     pass_opening(h);
-    h.keys.idle(100);  // 2 seconds of 20 ms polls
+    h.keys.idle(2);  // each idle poll waits until the clock's next second
     h.run(kvr3_main);
     EXPECT_EQ(h.cells(2, 71, 78), "10:00:02");
 }
@@ -255,6 +255,18 @@ TEST(Menu, AfterAModuleF1ShowsTheMainHelp) {
     h.keys.keys({'b', 'X', kF1});
     h.run(kvr3_main);
     EXPECT_NE(h.row(5).find("Welcome to the Main Menu"), std::string::npos);
+}
+
+TEST(Menu, ClockRunsEachSecondInTheHelpWindow) {
+    Harness h;
+    main_menu_index = 0;
+    pass_opening(h);
+    h.keys.key(kF1);
+    h.keys.idle(3);
+    h.run(kvr3_main);
+    EXPECT_NE(h.row(5).find("Welcome to the Main Menu"), std::string::npos);
+    EXPECT_EQ(h.cells(2, 71, 78), "10:00:03");
+    EXPECT_EQ(h.keys.beeps, 0);
 }
 
 TEST(Random, GeneratorSeededWith30) {

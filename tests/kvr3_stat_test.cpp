@@ -97,7 +97,7 @@ TEST(Stat, FreshStartShowsTemplateAndUndefinedResults) {
     EXPECT_EQ(h.screen().cursor_column(), kEntryColumn);
     EXPECT_EQ(h.screen().cursor_row(), kEntryRow);
     EXPECT_TRUE(h.screen().cursor_visible());
-    EXPECT_EQ(h.cells(2, 71, 78), "10:00:00");  // the clock on the first pass
+    EXPECT_EQ(h.cells(2, 71, 78), "10:00:01");  // the clock on the first pass, after the idle poll
     EXPECT_EQ(help_text, stat_help);
     EXPECT_EQ(stat_entries, 0);
     EXPECT_EQ(h.keys.beeps, 0);

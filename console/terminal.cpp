@@ -45,6 +45,7 @@ struct TerminalBackend::State {
     std::string notice;
     KeyDecoder decoder;
     bool input_ended = false;  // the terminal hung up or its input closed
+    bool own_keypad_mode = false;  // application keypad mode set here, not by the description
     struct termios saved{};
     bool have_saved = false;
 };
@@ -231,7 +232,19 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(const char* program, std:
         char* v = tigetstr(name);
         return (v == nullptr || v == reinterpret_cast<char*>(-1)) ? "" : static_cast<const char*>(v);
     };
-    std::snprintf(restore, sizeof restore, "%s%s%s\r\n", cap("sgr0"), cap("rmcup"), cap("cnorm"));
+    // A description without a keypad mode (linux, vt220) leaves the keypad
+    // sending plain characters, and some terminals then send its Enter as a
+    // line feed, which is Ctrl-J here. Such ANSI terminals all know the
+    // application keypad mode, in which every keypad key has a sequence of
+    // its own: it is set here and reset at the end.
+    const char* smkx = cap("smkx");
+    if (*smkx == '\0' && std::strncmp(cup, "\x1b[", 2) == 0) {
+        st.own_keypad_mode = true;
+        std::fputs("\x1b=", st.out);
+        std::fflush(st.out);
+    }
+    std::snprintf(restore, sizeof restore, "%s%s%s%s\r\n", cap("sgr0"), cap("rmcup"), cap("cnorm"),
+                  st.own_keypad_mode ? "\x1b>" : "");
     set_emergency_restore(restore, st.have_saved ? &st.saved : nullptr);
     install_fatal_handlers();
     return b;
@@ -389,6 +402,7 @@ void TerminalBackend::finish(const Screen& screen) {
     st.ended = true;
     curs_set(1);
     endwin();
+    if (st.own_keypad_mode) std::fputs("\x1b>", st.out);
     std::fflush(st.out);
     if (st.have_saved) tcsetattr(fileno(st.in), TCSADRAIN, &st.saved);
     // The final screen stays visible on the normal screen, the prompt below it.

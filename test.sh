@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the unit and screen tests and the
 # end-to-end tests that drive the built programs in tmux; the programs built
-# for a web page and tested in headless Chromium; the token reader
-# under libFuzzer for a bounded time (where clang is installed); then all the
+# for a web page and tested in headless Chromium; the token reader and the
+# key decoder under libFuzzer for a bounded time (where clang is installed); then all the
 # tests again in a build with AddressSanitizer and UndefinedBehaviorSanitizer,
 # where any report fails the run.
 set -euo pipefail
@@ -23,10 +23,13 @@ fi
 
 if [ "${KVR3_SKIP_FUZZ:-0}" != 1 ] && command -v clang++ >/dev/null 2>&1; then
   cmake -S "$here" -B "$here/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DKVR3_FUZZ=ON -DKVR3_TESTS=OFF -DKVR3_SANITIZE=ON >/dev/null
-  cmake --build "$here/build-fuzz" -j"$jobs" --target token_reader_fuzz
-  corpus="$(mktemp -d)"
-  "$here/build-fuzz/token_reader_fuzz" -max_total_time=20 -print_final_stats=1 "$corpus" 2>&1 | tail -n 6
-  rm -rf "$corpus"
+  cmake --build "$here/build-fuzz" -j"$jobs" --target token_reader_fuzz key_decoder_fuzz
+  for target in token_reader_fuzz:20 key_decoder_fuzz:15; do
+    corpus="$(mktemp -d)"
+    echo "fuzzing ${target%%:*} for ${target##*:} s"
+    "$here/build-fuzz/${target%%:*}" -max_total_time="${target##*:}" -print_final_stats=1 "$corpus" 2>&1 | tail -n 6
+    rm -rf "$corpus"
+  done
 fi
 
 if [ "${KVR3_SKIP_SANITIZERS:-0}" != 1 ]; then

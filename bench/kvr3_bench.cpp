@@ -13,8 +13,8 @@
 #include "console/console.h"
 #include "console/scripted.h"
 #include "console/terminal.h"
-#include "console/utilnum.h"
 #include "kvr3/kvr3.h"
+#include "numbers/token_reader.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ void BM_TokenReader(benchmark::State& state) {
     con::ScriptedBackend keys;
     con::Console console(keys);
     for (auto _ : state) {
-        util::Reader r;
+        numbers::Reader r;
         r.open_text(text);
         long double sum = 0;
         while (!r.at_end()) sum += r.read_value();

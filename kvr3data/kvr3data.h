@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/utilnum.h"
+#include "numbers/token_reader.h"
 
 namespace kvr3data {
 
@@ -36,7 +36,13 @@ int upcase(int ch);
 bool ask_yes_no();
 // Reads one line of the viewer's file: up to a CR (with one LF directly
 // after it), a Ctrl-Z or the end, keeping the first keep characters.
-std::string read_text_line(util::Reader& in, std::size_t keep);
+std::string read_text_line(numbers::Reader& in, std::size_t keep);
+
+// Ends the program on a run-time error of the numbers: its report,
+// "Runtime error N at 0000:0000.", and a line end at the cursor, then exit
+// status N. The screen keeps its content; printer lines written so far stay
+// written.
+[[noreturn]] void end_with_runtime_error(const numbers::RuntimeError& e);
 
 // What one solver brings to the run frame.
 struct solver {
@@ -48,10 +54,12 @@ struct solver {
     const char* general_form;
     int values;                // numbers read per problem (at most 7)
     // Writes the result block from (1,5) and ends with its pause.
-    void (*block)(const util::Real* v, bool print);
+    void (*block)(const numbers::Real* v, bool print);
 };
 
 // The run frame: printer question, file-name prompt, one screen per problem.
+// A malformed or too large number in the file, or a result out of the real
+// type's range, ends the program with end_with_runtime_error.
 void run_solver(const solver& s);
 
 }  // namespace kvr3data

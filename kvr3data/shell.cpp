@@ -145,8 +145,15 @@ void HELP() {
     wait_key();
 }
 
+void end_with_runtime_error(const numbers::RuntimeError& e) {
+    con::cputs(std::string(e.what()) + "\r\n");
+    con::exit_program(e.number());
+}
+
+namespace {
+
 // The run frame of QUAD, LINEAR and DERIV.
-void run_solver(const solver& s) {
+void run_frame(const solver& s) {
     con::clrscr();
     for (int i = 0; i < s.intro_lines; ++i) line(s.intro[i]);
     write("Do you want the results to be printed to your printer(y/n) ?");
@@ -160,7 +167,7 @@ void run_solver(const solver& s) {
 
     // The file-name prompt, until a file opens or the name is empty.
     std::string name;
-    util::Reader in;
+    numbers::Reader in;
     for (;;) {
         con::gotoxy(1, s.prompt_row);
         con::clreol();
@@ -195,7 +202,7 @@ void run_solver(const solver& s) {
             con::printer_line(s.general_form);
             con::printer_line();
         }
-        util::Real v[7];
+        numbers::Real v[7];
         for (int i = 0; i < s.values && i < 7; ++i) v[i] = in.read_value();
         con::gotoxy(1, 3);
         con::clreol();
@@ -207,6 +214,18 @@ void run_solver(const solver& s) {
         ++counter;
     }
     in.close();
+}
+
+}  // namespace
+
+// The numbers are read and computed only in the run frame: a run-time error
+// raised there ends the program.
+void run_solver(const solver& s) {
+    try {
+        run_frame(s);
+    } catch (const numbers::RuntimeError& e) {
+        end_with_runtime_error(e);
+    }
 }
 
 }  // namespace kvr3data

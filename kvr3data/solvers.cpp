@@ -7,12 +7,13 @@
 
 #include "console/console.h"
 #include "kvr3data/kvr3data.h"
+#include "numbers/field.h"
 
 namespace kvr3data {
 namespace {
 
-using util::field;
-using util::Real;
+using numbers::field;
+using numbers::Real;
 
 std::string f83(Real x) { return field(x, 8, 3); }
 std::string f103(Real x) { return field(x, 10, 3); }

@@ -8,7 +8,7 @@
 
 namespace kvr3data {
 
-std::string read_text_line(util::Reader& in, std::size_t keep) {
+std::string read_text_line(numbers::Reader& in, std::size_t keep) {
     std::string text;
     for (;;) {
         int c = in.peek();
@@ -28,7 +28,7 @@ void VIEWFILES() {
     con::clrscr();
 
     std::string name;
-    util::Reader in;
+    numbers::Reader in;
     for (;;) {
         con::clrscr();
         write(" Enter the name of the file to view : ");

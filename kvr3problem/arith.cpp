@@ -4,8 +4,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/utilnum.h"
 #include "kvr3problem/kvr3problem.h"
+#include "numbers/field.h"
 
 namespace kvr3problem {
 namespace {
@@ -81,14 +81,14 @@ const arith_sheet kMultiplication = {
 
 // Draws the operands, then prints the sheet.
 void print_arith_sheet(const arith_sheet& sheet) {
-    util::Real k[kOperands + 1];
+    numbers::Real k[kOperands + 1];
     for (int i = 1; i <= kOperands; ++i) k[i] = random_below(sheet.bounds[i - 1]);
     HOLDON();
     con::printer_line(sheet.title);
     con::printer_line();
     for (const pair_problem& p : sheet.problems) {
-        con::printer_line(std::string(p.label) + util::field(k[p.first], 3, 0) + p.join +
-                          util::field(k[p.second], 3, 0));
+        con::printer_line(std::string(p.label) + numbers::field(k[p.first], 3, 0) + p.join +
+                          numbers::field(k[p.second], 3, 0));
         con::printer_line();
     }
     con::printer_line();

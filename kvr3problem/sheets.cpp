@@ -4,8 +4,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/utilnum.h"
 #include "kvr3problem/kvr3problem.h"
+#include "numbers/field.h"
 
 namespace kvr3problem {
 namespace {
@@ -60,8 +60,8 @@ void print_fixed_sheet(const char* title, const fixed_problem (&problems)[N]) {
     con::printer_line();
 }
 
-std::string f2(util::Real x) { return util::field(x, 2, 0); }
-std::string f3(util::Real x) { return util::field(x, 3, 0); }
+std::string f2(numbers::Real x) { return numbers::field(x, 2, 0); }
+std::string f3(numbers::Real x) { return numbers::field(x, 3, 0); }
 
 void empty_lines(int n) {
     for (int i = 0; i < n; ++i) con::printer_line();
@@ -76,10 +76,10 @@ void FRACPROB() { print_fixed_sheet("Problems using fractions", kFractionProblem
 void BASE_CONV() { print_fixed_sheet("Decimal-Hex-Binary-Octal base conversion problems", kBaseProblems); }
 
 void LINEPROB() {
-    util::Real p = random_below(100);
-    util::Real q = random_below(5);
-    util::Real r = random_below(50);
-    util::Real s = random_below(25);
+    numbers::Real p = random_below(100);
+    numbers::Real q = random_below(5);
+    numbers::Real r = random_below(50);
+    numbers::Real s = random_below(25);
     sheet_title("Linear Equation problems");
     con::printer_line("1. Given y = " + f2(q) + "x - " + f2(r) + ", find the value of y at x = 5, x = 3.2 ");
     empty_lines(1);
@@ -92,10 +92,10 @@ void LINEPROB() {
 
 void QUADPROB() {
     HOLDON();
-    util::Real a = random_below(10);
-    util::Real b = random_below(50);
-    util::Real k = random_below(5);
-    util::Real m = random_below(25);
+    numbers::Real a = random_below(10);
+    numbers::Real b = random_below(50);
+    numbers::Real k = random_below(5);
+    numbers::Real m = random_below(25);
     con::printer_line("Quadratic Equation problems");
     con::printer_line();
     con::printer_line("1. Given the values of A = " + f2(a) + " B = " + f2(b) + " and C = 4.5, find ");
@@ -108,7 +108,7 @@ void QUADPROB() {
 }
 
 void WORD_PROBLEMS() {
-    util::Real j, t, s, u;
+    numbers::Real j, t, s, u;
     // A zero in any of the four, the unprinted u included, discards all four.
     do {
         j = random_below(100);

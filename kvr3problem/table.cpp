@@ -6,8 +6,9 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/utilnum.h"
 #include "kvr3problem/kvr3problem.h"
+#include "numbers/field.h"
+#include "numbers/token_reader.h"
 
 namespace kvr3problem {
 namespace {
@@ -53,24 +54,24 @@ void table_line(destination to, const std::string& text) {
         line(text);
 }
 
-std::string f12(util::Real x) { return util::field(x, 12, 4); }
+std::string f12(numbers::Real x) { return numbers::field(x, 12, 4); }
 
 // Reads a real from typed lines: a line with nothing on it is passed over
 // and the next one read; after the number the rest of the line is ignored.
-// Anything else than a number ends the program with run-time error 106.
-util::Real read_real() {
+// Anything else than a number raises run-time error 106.
+numbers::Real read_real() {
     for (;;) {
         std::string typed = con::read_line(kTypedLength);
-        util::Reader reader;
+        numbers::Reader reader;
         reader.open_text(typed);
-        while (util::is_separator(reader.peek())) reader.get();
+        while (numbers::is_separator(reader.peek())) reader.get();
         if (reader.at_end()) continue;
         return reader.read_value();
     }
 }
 
 // A prompt at (2, row), cleared to the end of the row, and its value.
-util::Real ask(int row, const char* prompt) {
+numbers::Real ask(int row, const char* prompt) {
     con::gotoxy(2, row);
     con::clreol();
     con::cputs(prompt);
@@ -78,19 +79,18 @@ util::Real ask(int row, const char* prompt) {
 }
 
 // One row of the table for the angle.
-std::string table_row(util::Real angle) {
-    util::Real rad = angle * kDegreesToRadians;
-    util::Real s = std::sin(static_cast<long double>(rad));
-    util::Real c = std::cos(static_cast<long double>(rad));
+std::string table_row(numbers::Real angle) {
+    numbers::Real rad = angle * kDegreesToRadians;
+    numbers::Real s = std::sin(static_cast<long double>(rad));
+    numbers::Real c = std::cos(static_cast<long double>(rad));
     std::string row = kRowStart + f12(angle) + kAfterDegree + f12(s) + kAfterSineOrCosine + f12(c) + kAfterSineOrCosine;
     if (s == 1.0L && c == 0.0L) return row + kUndefined + kEndAfterUndefined;
-    util::Real t = s / c;
+    numbers::Real t = s / c;
     return row + f12(t) + kEndAfterTangent;
 }
 
-}  // namespace
-
-void TABLE() {
+// The table's run: questions, then the rows.
+void run_table() {
     con::clrscr();
     for (const char* text : kIntroLines) line(text);
     con::cputs("Do you want to print to the screen or to the printer(s/p) ?");
@@ -101,7 +101,7 @@ void TABLE() {
         if (key == 'P' || key == 'p') { to = destination::printer; break; }
     }
 
-    util::Real minimum, maximum, increment;
+    numbers::Real minimum, maximum, increment;
     do {
         minimum = ask(9, "Enter the minimum angle: ");
         maximum = ask(10, "Enter the maximum angle: ");
@@ -122,11 +122,11 @@ void TABLE() {
         line(kBorder);
     }
 
-    util::Real angle = minimum;
+    numbers::Real angle = minimum;
     while (maximum >= angle) {
         table_line(to, table_row(angle));
         con::idle_point();
-        util::Real next = angle + increment;
+        numbers::Real next = angle + increment;
         // An increment too small to change the angle would repeat this row
         // without end; the table ends with it instead.
         if (next == angle) break;
@@ -138,6 +138,21 @@ void TABLE() {
         line("");
         line("Press any key to return to main menu.");
         con::read_key();
+    }
+}
+
+}  // namespace
+
+// Only the table reads and computes numbers that can be malformed or out of
+// the real type's range (the sheets draw small whole numbers): a run-time
+// error ends the program with its report, "Runtime error N at 0000:0000."
+// and a line end at the cursor, and exit status N.
+void TABLE() {
+    try {
+        run_table();
+    } catch (const numbers::RuntimeError& e) {
+        con::cputs(std::string(e.what()) + "\r\n");
+        con::exit_program(e.number());
     }
 }
 

@@ -438,6 +438,23 @@ TEST(Kvr3dataLinear, TypedHalvesRoundAlikeOnTheScreenAndThePrinter) {
 
 // ---------------------------------------------------------------- errors
 
+// The report is written at the cursor and ends with a line end; the screen
+// keeps its content.
+TEST(Kvr3dataErrors, TheReportIsWrittenAtTheCursorAndKeepsTheScreen) {
+    for (int number : {106, 205}) {
+        Harness h;
+        con::window(1, 1, 80, 25);
+        con::cputs("From the data file: x\r\nIn the general form\r\n");
+        int status = h.run([&] { kvr3data::end_with_runtime_error(numbers::RuntimeError(number)); });
+        EXPECT_EQ(status, number);
+        EXPECT_EQ(h.row(1), "From the data file: x");
+        EXPECT_EQ(h.row(2), "In the general form");
+        EXPECT_EQ(h.row(3), "Runtime error " + std::to_string(number) + " at 0000:0000.");
+        EXPECT_EQ(h.screen().wherey(), 4);
+        EXPECT_EQ(h.screen().wherex(), 1);
+    }
+}
+
 TEST(Kvr3dataErrors, MalformedNumberEndsTheProgramWith106) {
     TempDir dir;
     std::string path = dir.file("q.dat", "1 0 -4\n1 2 x\n");

@@ -200,7 +200,7 @@ TEST(Kvr3dataViewer, BinaryFilesShowAsBytes) {
 }
 
 TEST(Kvr3dataViewer, ReadTextLineKeepsAndSkips) {
-    util::Reader r;
+    numbers::Reader r;
     r.open_text("abcdef\r\n\rxy\n\rz\x1a" "after");
     EXPECT_EQ(kvr3data::read_text_line(r, 3), "abc");
     EXPECT_EQ(kvr3data::read_text_line(r, 3), "");

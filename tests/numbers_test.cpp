@@ -1,6 +1,7 @@
 // The utilities' numbers: rounding to the 6-byte real, the W:D field, the
-// number token reader over small files, and the run-time error report.
-#include "console/utilnum.h"
+// number token reader over small files, and the run-time errors they raise.
+#include "numbers/field.h"
+#include "numbers/token_reader.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,17 +11,29 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "tests/harness.h"
 #include "tests/kvr3data_testfiles.h"
 
 namespace {
 
-using util::Real;
+using numbers::Real;
 using namespace std::string_literals;
+
+// Runs fn and returns the number of the run-time error it raises, or -1 when
+// it returns. The error's text is the report the utilities write.
+int error_of(const std::function<void()>& fn) {
+    try {
+        fn();
+        return -1;
+    } catch (const numbers::RuntimeError& e) {
+        EXPECT_EQ(std::string(e.what()), "Runtime error " + std::to_string(e.number()) + " at 0000:0000.");
+        return e.number();
+    }
+}
 
 // ---------------------------------------------------------------- real type
 
@@ -36,30 +49,30 @@ TEST(Real, RoundsToFortyBitsOnAssignment) {
         {1.0L + 0x1p-40L + 0x1p-60L, 1.0L + 0x1p-39L},
         {3.0L, 3.0L},
         {0x1.fffffffffffp0L, 2.0L},  // rounds up into the next binade
-        {util::kRealMax, util::kRealMax},
-        {-util::kRealMax, -util::kRealMax},
-        {util::kRealMin, util::kRealMin},  // smallest kept magnitude
+        {numbers::kRealMax, numbers::kRealMax},
+        {-numbers::kRealMax, -numbers::kRealMax},
+        {numbers::kRealMin, numbers::kRealMin},  // smallest kept magnitude
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(util::to_real(c.in), c.out) << static_cast<double>(c.in);
+        EXPECT_EQ(numbers::to_real(c.in), c.out) << static_cast<double>(c.in);
         Real r = c.in;
         EXPECT_EQ(static_cast<long double>(r), c.out);
     }
     // 0.1 keeps 40 bits: not the extended value, within half an ulp of it.
-    long double tenth = util::to_real(0.1L);
+    long double tenth = numbers::to_real(0.1L);
     EXPECT_NE(tenth, 0.1L);
     EXPECT_LE(std::fabs(tenth - 0.1L), 0x1p-44L);
-    EXPECT_EQ(util::to_real(tenth), tenth);
+    EXPECT_EQ(numbers::to_real(tenth), tenth);
 }
 
 TEST(Real, TinyValuesBecomeZeroAndZeroHasNoSign) {
     long double tiny[] = {0x1p-129L, -0x1p-129L, 2.9e-39L, -2.9e-39L, 1e-40L, -1e-300L, 1e-4000L, -0.0L};
     for (long double x : tiny) {
-        long double r = util::to_real(x);
+        long double r = numbers::to_real(x);
         EXPECT_EQ(r, 0.0L) << static_cast<double>(x);
         EXPECT_FALSE(std::signbit(r)) << static_cast<double>(x);
     }
-    EXPECT_NE(util::to_real(3e-39L), 0.0L);
+    EXPECT_NE(numbers::to_real(3e-39L), 0.0L);
     Real b = 0;
     Real re = (-b) / (2 * 1.0L);  // -0 / 2: stored as +0
     EXPECT_FALSE(std::signbit(re.v));
@@ -68,7 +81,7 @@ TEST(Real, TinyValuesBecomeZeroAndZeroHasNoSign) {
 TEST(Real, ExpressionsAreExtendedAndRoundedOnlyWhenAssigned) {
     Real a = 1, b = 3;
     Real third = a / b;
-    EXPECT_EQ(third.v, util::to_real(1.0L / 3.0L));
+    EXPECT_EQ(third.v, numbers::to_real(1.0L / 3.0L));
     // 1e20 * 1e20 / 1e30: fine in extended, though 1e40 is no real.
     Real sum = 1;
     sum += 0x1p-45L;  // compound assignment rounds too
@@ -80,31 +93,22 @@ TEST(Real, ExpressionsAreExtendedAndRoundedOnlyWhenAssigned) {
     EXPECT_NEAR(static_cast<double>(r.v), 1e10, 1e-1);
 }
 
-TEST(Real, OverflowEndsTheProgramWithError205) {
-    long double too_big[] = {1.8e38L, -1.8e38L, util::kRealMax * (1 + 0x1p-40L), 1e39L, INFINITY, NAN};
+TEST(Real, OverflowRaisesError205) {
+    long double too_big[] = {1.8e38L, -1.8e38L, numbers::kRealMax * (1 + 0x1p-40L), 1e39L, INFINITY, NAN};
     for (long double x : too_big) {
-        Harness h;
-        con::window(1, 1, 80, 25);
-        con::gotoxy(1, 3);
-        int status = h.run([&] { util::to_real(x); });
-        EXPECT_EQ(status, 205) << static_cast<double>(x);
-        EXPECT_EQ(h.row(3), "Runtime error 205 at 0000:0000.");
-        EXPECT_EQ(h.screen().wherey(), 4);
-        EXPECT_EQ(h.screen().wherex(), 1);
+        EXPECT_EQ(error_of([&] { numbers::to_real(x); }), 205) << static_cast<double>(x);
+        EXPECT_EQ(error_of([&] { [[maybe_unused]] Real r = x; }), 205) << static_cast<double>(x);
     }
+    Real big = 1e38L;
+    EXPECT_EQ(error_of([&] { big *= 2; }), 205);  // compound assignments round too
     // Just below half an ulp above the largest value still rounds down to it.
-    EXPECT_EQ(util::to_real(util::kRealMax * (1 + 0x1p-42L)), util::kRealMax);
+    EXPECT_EQ(numbers::to_real(numbers::kRealMax * (1 + 0x1p-42L)), numbers::kRealMax);
 }
 
-TEST(Real, TheReportIsWrittenAtTheCursorAndKeepsTheScreen) {
-    Harness h;
-    con::window(1, 1, 80, 25);
-    con::cputs("From the data file: x\r\nIn the general form\r\n");
-    int status = h.run([] { util::runtime_error(106); });
-    EXPECT_EQ(status, 106);
-    EXPECT_EQ(h.row(1), "From the data file: x");
-    EXPECT_EQ(h.row(2), "In the general form");
-    EXPECT_EQ(h.row(3), "Runtime error 106 at 0000:0000.");
+TEST(Real, TheErrorsTextIsTheReport) {
+    EXPECT_STREQ(numbers::RuntimeError(106).what(), "Runtime error 106 at 0000:0000.");
+    EXPECT_STREQ(numbers::RuntimeError(205).what(), "Runtime error 205 at 0000:0000.");
+    EXPECT_EQ(numbers::RuntimeError(205).number(), 205);
 }
 
 // ---------------------------------------------------------------- W:D field
@@ -144,7 +148,7 @@ TEST(Field, FixedPointRightAlignedAndWidening) {
         {999.9996L, 8, 3, "1000.000"},    // carry widens
         {1.5L, 3, 5, "1.50000"},
     };
-    for (const Case& c : cases) EXPECT_EQ(util::field(c.x, c.w, c.d), c.out) << static_cast<double>(c.x);
+    for (const Case& c : cases) EXPECT_EQ(numbers::field(c.x, c.w, c.d), c.out) << static_cast<double>(c.x);
 }
 
 TEST(Field, NoMoreThanElevenSignificantDigitsForLargeValues) {
@@ -164,12 +168,12 @@ TEST(Field, NoMoreThanElevenSignificantDigitsForLargeValues) {
         {12345678901234567890.0L, 8, 3, "12345678901000000000.000"},
         {999999999999.6L, 8, 3, "1000000000000.000"},
         {1e38L, 8, 3, "100000000000000000000000000000000000000.000"},
-        {util::kRealMax, 10, 3, "170141183460000000000000000000000000000.000"},
-        {-util::kRealMax, 10, 3, "-170141183460000000000000000000000000000.000"},
+        {numbers::kRealMax, 10, 3, "170141183460000000000000000000000000000.000"},
+        {-numbers::kRealMax, 10, 3, "-170141183460000000000000000000000000000.000"},
         {1000000000050.0L, 8, 0, "1000000000100"},      // 13 digits, exact, tie
         {123456.789L, 8, 3, "123456.789"},
     };
-    for (const Case& c : cases) EXPECT_EQ(util::field(c.x, c.w, c.d), c.out) << static_cast<double>(c.x);
+    for (const Case& c : cases) EXPECT_EQ(numbers::field(c.x, c.w, c.d), c.out) << static_cast<double>(c.x);
 }
 
 // An exact decimal model of the field, independent of the code under test:
@@ -221,8 +225,8 @@ std::string model_field(const std::string& text, int w, int d) {
 // The field of a typed decimal, as the data-file reader stores it.
 std::string typed_field(const std::string& text, int w, int d) {
     long double v = 0;
-    EXPECT_TRUE(util::parse_number(text, &v)) << text;
-    return util::field(Real(v), w, d);
+    EXPECT_TRUE(numbers::parse_number(text, &v)) << text;
+    return numbers::field(Real(v), w, d);
 }
 
 // Every digit of a real, as a plain decimal text (a binary fraction has a
@@ -300,30 +304,30 @@ TEST(Field, AnyRealRoundsAtElevenDigitsThenAtTheDecimals) {
         int exponent = static_cast<int>(gen() % 255) - 167;  // 2^-128 to the largest real
         long double v = std::ldexp(static_cast<long double>(mantissa), exponent);
         if (gen() % 2) v = -v;
-        ASSERT_EQ(util::to_real(v), v);
+        ASSERT_EQ(numbers::to_real(v), v);
         int d = static_cast<int>(gen() % 19);
-        ASSERT_EQ(util::field(v, 10, d), model_field(exact_text(v), 10, d)) << exact_text(v) << " :" << d;
+        ASSERT_EQ(numbers::field(v, 10, d), model_field(exact_text(v), 10, d)) << exact_text(v) << " :" << d;
     }
     // Mantissas next to a tie at the 11th digit or at the decimals.
     for (const char* typed : {"0.00049999999999", "0.0004999999999", "999999999995", "99999999999.5",
                               "0.123456789015", "1.99999999999949"}) {
         long double v = 0;
-        ASSERT_TRUE(util::parse_number(typed, &v));
+        ASSERT_TRUE(numbers::parse_number(typed, &v));
         Real r = v;
-        for (int d : {0, 3, 4, 12, 18}) EXPECT_EQ(util::field(r, 0, d), model_field(exact_text(r.v), 0, d)) << typed;
+        for (int d : {0, 3, 4, 12, 18}) EXPECT_EQ(numbers::field(r, 0, d), model_field(exact_text(r.v), 0, d)) << typed;
     }
 }
 
 TEST(Field, LongDoubleArgumentsAreRoundedToTheRealFirst) {
     // 1 + 2^-45 is no real: the field shows the real it rounds to.
-    EXPECT_EQ(util::field(1.0L + 0x1p-45L, 8, 3), "   1.000");
+    EXPECT_EQ(numbers::field(1.0L + 0x1p-45L, 8, 3), "   1.000");
 }
 
 // ---------------------------------------------------------------- token reader
 
 // Reads problems of k values each the way the solvers do: the end test
 // before each problem, then k values.
-std::vector<std::vector<double>> problems(util::Reader& r, int k) {
+std::vector<std::vector<double>> problems(numbers::Reader& r, int k) {
     std::vector<std::vector<double>> out;
     while (!r.at_end()) {
         std::vector<double> p;
@@ -367,21 +371,19 @@ TEST(Reader, SeparatorsLineEndsAndTheEndOfTheData) {
     int n = 0;
     for (const Case& c : cases) {
         std::string path = dir.file("f" + std::to_string(n++) + ".dat", c.content);
-        Harness h;
-        util::Reader r;
+        numbers::Reader r;
         ASSERT_TRUE(r.open_file(path)) << c.name;
         Problems got;
-        int status = h.run([&] { got = problems(r, 3); });
-        EXPECT_EQ(status, -1) << c.name;
+        EXPECT_EQ(error_of([&] { got = problems(r, 3); }), -1) << c.name;
         ASSERT_EQ(got.size(), c.expect.size()) << c.name;
         for (std::size_t i = 0; i < got.size(); ++i)
             for (int j = 0; j < 3; ++j)
-                EXPECT_DOUBLE_EQ(got[i][j], static_cast<double>(util::to_real(c.expect[i][j]))) << c.name << " problem " << i;
+                EXPECT_DOUBLE_EQ(got[i][j], static_cast<double>(numbers::to_real(c.expect[i][j]))) << c.name << " problem " << i;
     }
 }
 
 TEST(Reader, TheTokenEndsOnItsSeparator) {
-    util::Reader r;
+    numbers::Reader r;
     r.open_text("12 \n7");
     EXPECT_EQ(r.read_value().v, 12);
     EXPECT_EQ(r.peek(), ' ');
@@ -391,7 +393,7 @@ TEST(Reader, TheTokenEndsOnItsSeparator) {
     EXPECT_EQ(r.read_value().v, 0);
 }
 
-TEST(Reader, MalformedNumbersEndTheProgramWith106) {
+TEST(Reader, MalformedNumbersRaiseError106) {
     const char* bad[] = {"abc", "1.2.3", "-", "+", "1e", "1e+", "1E-", ".", "-.", "1x", "--1", "+-1", "e5",
                          ".e5", "1..", "1e5.5", "1e5e5", "\xff", "1,5", "0x10", "5-", "1 2 three", "1 2 3a",
                          "1\x7f", "\x80", "1 2 3\n4 5 .e"};
@@ -399,28 +401,21 @@ TEST(Reader, MalformedNumbersEndTheProgramWith106) {
     int n = 0;
     for (const char* content : bad) {
         std::string path = dir.file("b" + std::to_string(n++) + ".dat", content);
-        Harness h;
-        con::window(1, 1, 80, 25);
-        con::gotoxy(1, 3);
-        util::Reader r;
+        numbers::Reader r;
         ASSERT_TRUE(r.open_file(path));
-        int status = h.run([&] { problems(r, 3); });
-        EXPECT_EQ(status, 106) << content;
-        EXPECT_EQ(h.row(3), "Runtime error 106 at 0000:0000.") << content;
+        EXPECT_EQ(error_of([&] { problems(r, 3); }), 106) << content;
     }
 }
 
-TEST(Reader, ValuesTooLargeEndTheProgramWith205) {
+TEST(Reader, ValuesTooLargeRaiseError205) {
     const char* big[] = {"1e39", "-1e39", "1.8e38", "1e99999999999999999999", "1 2 3\n340282366920938463463374607431768211456"};
     TempDir dir;
     int n = 0;
     for (const char* content : big) {
         std::string path = dir.file("o" + std::to_string(n++) + ".dat", content);
-        Harness h;
-        util::Reader r;
+        numbers::Reader r;
         ASSERT_TRUE(r.open_file(path));
-        int status = h.run([&] { problems(r, 3); });
-        EXPECT_EQ(status, 205) << content;
+        EXPECT_EQ(error_of([&] { problems(r, 3); }), 205) << content;
     }
 }
 
@@ -434,18 +429,16 @@ TEST(Reader, LongTokensStreamWithoutLimit) {
         {"0." + std::string(100000, '0') + "1", -1, 0},
         {std::string(100000, '0') + "7", -1, 7},
         {"1" + std::string(100000, '0'), 205, 0},
-        {"3." + std::string(100000, '1'), -1, static_cast<double>(util::to_real(3.1111111111111111111L))},
+        {"3." + std::string(100000, '1'), -1, static_cast<double>(numbers::to_real(3.1111111111111111111L))},
         {"1." + std::string(100000, '0') + "x", 106, 0},
     };
     int n = 0;
     for (const Case& c : cases) {
         std::string path = dir.file("l" + std::to_string(n++) + ".dat", c.content);
-        Harness h;
-        util::Reader r;
+        numbers::Reader r;
         ASSERT_TRUE(r.open_file(path));
         double got = -1;
-        int status = h.run([&] { got = static_cast<double>(r.read_value().v); });
-        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(error_of([&] { got = static_cast<double>(r.read_value().v); }), c.status);
         if (c.status == -1) {
             EXPECT_DOUBLE_EQ(got, c.value);
         }
@@ -463,12 +456,11 @@ TEST(Reader, TokensAcrossBufferBoundaries) {
     }
     TempDir dir;
     std::string path = dir.file("many.dat", content);
-    Harness h;
-    util::Reader r;
+    numbers::Reader r;
     ASSERT_TRUE(r.open_file(path));
     long double got = 0;
     int n = 0;
-    EXPECT_EQ(h.run([&] {
+    EXPECT_EQ(error_of([&] {
         while (!r.at_end()) {
             got += r.read_value().v;
             ++n;
@@ -480,7 +472,7 @@ TEST(Reader, TokensAcrossBufferBoundaries) {
 
 TEST(Reader, OnlyReadableRegularFilesOpen) {
     TempDir dir;
-    util::Reader r;
+    numbers::Reader r;
     EXPECT_TRUE(r.open_file(dir.file("ok.dat", "1")));
     EXPECT_FALSE(r.open_file(dir.path() + "/missing.dat"));
     EXPECT_FALSE(r.open_file(dir.path()));                   // a directory
@@ -501,13 +493,13 @@ TEST(Reader, OnlyReadableRegularFilesOpen) {
 
 TEST(Reader, ParseNumberChecksTheWholeToken) {
     long double v = -1;
-    EXPECT_TRUE(util::parse_number("12.5", &v));
+    EXPECT_TRUE(numbers::parse_number("12.5", &v));
     EXPECT_EQ(v, 12.5L);
-    EXPECT_TRUE(util::parse_number("-.5e1", &v));
+    EXPECT_TRUE(numbers::parse_number("-.5e1", &v));
     EXPECT_EQ(v, -5.0L);
-    EXPECT_FALSE(util::parse_number("", &v));
-    EXPECT_FALSE(util::parse_number("12 ", &v));
-    EXPECT_FALSE(util::parse_number("1e", &v));
+    EXPECT_FALSE(numbers::parse_number("", &v));
+    EXPECT_FALSE(numbers::parse_number("12 ", &v));
+    EXPECT_FALSE(numbers::parse_number("1e", &v));
 }
 
 }  // namespace

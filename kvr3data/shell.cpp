@@ -175,7 +175,7 @@ void run_frame(const solver& s) {
         name = con::read_line(80);
         if (name.empty()) return;
         // The typed bytes are code page 437; the file system's names are UTF-8.
-        if (in.open_file(con::cp437_to_utf8(name))) break;
+        if (in.open_file(con::cp437_to_utf8(name), con::check_signals)) break;
         line("Cannot find file " + name);
         line();
         write("Press any key to continue.");

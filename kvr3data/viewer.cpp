@@ -34,7 +34,7 @@ void VIEWFILES() {
         write(" Enter the name of the file to view : ");
         name = con::read_line(80);
         if (name.empty()) return;
-        if (in.open_file(con::cp437_to_utf8(name))) break;
+        if (in.open_file(con::cp437_to_utf8(name), con::check_signals)) break;
         line();
         line("Cannot find file " + name);
         line();

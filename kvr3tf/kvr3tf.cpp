@@ -7,8 +7,6 @@
 // written once per block instead of once per character.
 #include "kvr3tf/kvr3tf.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -21,6 +19,7 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
+#include "numbers/input_file.h"
 
 namespace kvr3tf {
 namespace {
@@ -61,37 +60,10 @@ constexpr std::array<unsigned char, 256> kKinds = make_kinds();
 // Window output of a text followed by a line end.
 void line(const std::string& text) { con::cputs(text + "\r\n"); }
 
-// A file opened for reading, closed when it goes out of scope.
-struct input_file {
-    int fd = -1;
-    input_file() = default;
-    input_file(const input_file&) = delete;
-    input_file& operator=(const input_file&) = delete;
-    ~input_file() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
-// Opens the named file for reading; false when it cannot be opened or is a
-// directory (both count as not found). The open does not wait for a writer
-// of a named pipe; reads wait as usual.
-bool open_input(const std::string& path, input_file& file) {
-    for (;;) {
-        file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-        if (file.fd >= 0) break;
-        if (errno != EINTR) return false;
-        con::check_signals();
-    }
-    int flags = ::fcntl(file.fd, F_GETFL);
-    if (flags < 0 || ::fcntl(file.fd, F_SETFL, flags & ~O_NONBLOCK) < 0) return false;
-    struct stat st {};
-    return ::fstat(file.fd, &st) == 0 && !S_ISDIR(st.st_mode);
-}
-
 // Reads up to size bytes: the count, 0 at the end, -1 when the file cannot be read.
-long read_block(const input_file& file, unsigned char* buffer, std::size_t size) {
+long read_block(const numbers::InputFile& file, unsigned char* buffer, std::size_t size) {
     for (;;) {
-        ssize_t n = ::read(file.fd, buffer, size);
+        ssize_t n = ::read(file.fd(), buffer, size);
         if (n >= 0) return static_cast<long>(n);
         if (errno != EINTR) return -1;
         con::check_signals();
@@ -174,7 +146,7 @@ void scan_stretch(scan_state& s, const unsigned char* p, std::size_t n) {
 
 // Reads the whole file as a text file: up to its physical end or its first
 // Ctrl-Z. The first block has been read already (first_size bytes).
-scan_counts scan_file(const input_file& file, std::vector<unsigned char>& buffer, long first_size) {
+scan_counts scan_file(const numbers::InputFile& file, std::vector<unsigned char>& buffer, long first_size) {
     scan_state s;
     bool any = false;
     long n = first_size;
@@ -237,11 +209,14 @@ void kvr3tf_main() {
     if (name.empty()) con::exit_program(0);
 
     // The name is typed in the screen's character set; the file system
-    // takes UTF-8.
-    input_file file;
+    // takes UTF-8. The file opens by the rule kvr3data's files follow, but
+    // a device or a named pipe may be checked too (a pipe without a writer
+    // reads as empty). A file whose first read fails is not found either.
+    numbers::InputFile file = numbers::open_input_file(con::cp437_to_utf8(name), numbers::FileKinds::any_but_directory,
+                                                       con::check_signals);
     std::vector<unsigned char> buffer(kReadSize);
     long first = -1;
-    if (open_input(con::cp437_to_utf8(name), file)) first = read_block(file, buffer.data(), buffer.size());
+    if (file.is_open()) first = read_block(file, buffer.data(), buffer.size());
     if (first < 0) {
         not_found(name);
         return;

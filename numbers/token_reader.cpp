@@ -2,8 +2,6 @@
 // streaming reader over a file or a text.
 #include "numbers/token_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -136,29 +134,13 @@ bool parse_number(std::string_view token, long double* value) {
 
 Reader::~Reader() { close(); }
 
-bool Reader::open_file(const std::string& path) {
+bool Reader::open_file(const std::string& path, void (*interrupted)()) {
     close();
-    if (path.empty()) return false;
-    int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    fd_ = fd;
+    file_ = open_input_file(path, FileKinds::regular, interrupted);
+    if (!file_.is_open()) return false;
     file_buf_ = std::make_unique<char[]>(kBufferSize);
     buf_ = file_buf_.get();
     pos_ = len_ = 0;
-    // A file that cannot be read at all does not count as found.
-    char probe;
-    ssize_t r = ::pread(fd_, &probe, 1, 0);
-    if (r < 0) {
-        close();
-        return false;
-    }
     return true;
 }
 
@@ -172,8 +154,7 @@ void Reader::open_text(std::string_view text) {
 }
 
 void Reader::close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    file_.close();
     file_buf_.reset();
     buf_ = nullptr;
     text_mode_ = false;
@@ -182,9 +163,9 @@ void Reader::close() {
 }
 
 bool Reader::refill() {
-    if (fd_ < 0) return false;
+    if (!file_.is_open()) return false;
     for (;;) {
-        ssize_t n = ::read(fd_, file_buf_.get(), kBufferSize);
+        ssize_t n = ::read(file_.fd(), file_buf_.get(), kBufferSize);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;  // the end, or a read error: the data ends here
         pos_ = 0;

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/input_file.h"
 #include "numbers/real.h"
 
 namespace numbers {
@@ -34,15 +35,15 @@ public:
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
 
-    // Opens a file for reading (path in the system's encoding, UTF-8 here).
-    // Only a regular file that can be opened and read counts: a missing
-    // file, a directory, a device or pipe, no permission or a bad path all
-    // give false.
-    bool open_file(const std::string& path);
+    // Opens a file for reading by the utilities' rule (numbers/input_file.h)
+    // for regular files only: a missing file, a directory, a device or pipe,
+    // no permission or a bad path all give false. interrupted is called
+    // when a signal interrupts the open, before it is tried again.
+    bool open_file(const std::string& path, void (*interrupted)() = nullptr);
     // Reads from a copy of text instead (for typed input and tests).
     void open_text(std::string_view text);
     void close();
-    bool is_open() const { return fd_ >= 0 || text_mode_; }
+    bool is_open() const { return file_.is_open() || text_mode_; }
 
     // The next byte (0-255) without taking it, or -1 at the physical end.
     int peek() {
@@ -72,7 +73,7 @@ public:
 private:
     bool refill();
 
-    int fd_ = -1;
+    InputFile file_;
     bool text_mode_ = false;
     std::string text_;
     const char* buf_ = nullptr;  // the file buffer or the text

@@ -1,8 +1,11 @@
 // The utilities' numbers: rounding to the 6-byte real, the W:D field, the
-// number token reader over small files, and the run-time errors they raise.
+// number token reader over small files, the run-time errors they raise, and
+// the rule for opening a file the user named.
 #include "numbers/field.h"
+#include "numbers/input_file.h"
 #include "numbers/token_reader.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -489,6 +492,67 @@ TEST(Reader, OnlyReadableRegularFilesOpen) {
         chmod(locked.c_str(), 0);
         EXPECT_FALSE(r.open_file(locked));
     }
+}
+
+// ---------------------------------------------------------------- opening a named file
+
+// The rule both utilities follow, with regular files only (kvr3data) and
+// with devices and pipes too (kvr3tf).
+TEST(InputFile, WhichFilesOpen) {
+    TempDir dir;
+    const std::string data = dir.file("ok.dat", "1 2 3");
+    std::string fifo = dir.path() + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string link = dir.path() + "/link.dat";
+    ASSERT_EQ(symlink(data.c_str(), link.c_str()), 0);
+    struct Case {
+        const char* name;
+        std::string path;
+        bool regular, any_but_directory;  // opens with these kinds
+    } cases[] = {
+        {"a regular file", data, true, true},
+        {"an empty file", dir.file("empty.dat", ""), true, true},
+        {"a blank in the name", dir.file("with blank.dat", "1"), true, true},
+        {"a UTF-8 name", dir.file("caf\xc3\xa9.dat", "1"), true, true},
+        {"a link to a regular file", link, true, true},
+        {"a missing file", dir.path() + "/missing.dat", false, false},
+        {"a directory", dir.path(), false, false},
+        {"a bad path", data + "/x", false, false},
+        {"an empty name", "", false, false},
+        {"a device", "/dev/null", false, true},
+        {"a named pipe without a writer: no wait", fifo, false, true},
+    };
+    for (const Case& c : cases) {
+        for (auto kinds : {numbers::FileKinds::regular, numbers::FileKinds::any_but_directory}) {
+            const bool expect = kinds == numbers::FileKinds::regular ? c.regular : c.any_but_directory;
+            numbers::InputFile f = numbers::open_input_file(c.path, kinds);
+            EXPECT_EQ(f.is_open(), expect) << c.name << (kinds == numbers::FileKinds::regular ? " (regular)" : " (any)");
+            if (!f.is_open()) continue;
+            // Reads wait as usual, and a command the program starts does not get the file.
+            EXPECT_EQ(fcntl(f.fd(), F_GETFL) & O_NONBLOCK, 0) << c.name;
+            EXPECT_NE(fcntl(f.fd(), F_GETFD) & FD_CLOEXEC, 0) << c.name;
+        }
+    }
+    if (geteuid() != 0) {  // root reads it all the same
+        std::string locked = dir.file("locked.dat", "1");
+        chmod(locked.c_str(), 0);
+        EXPECT_FALSE(numbers::open_input_file(locked, numbers::FileKinds::regular).is_open());
+        EXPECT_FALSE(numbers::open_input_file(locked, numbers::FileKinds::any_but_directory).is_open());
+    }
+}
+
+// The file is closed when its holder goes, and a moved holder passes it on.
+TEST(InputFile, OneOwnerClosesTheFile) {
+    TempDir dir;
+    numbers::InputFile a = numbers::open_input_file(dir.file("a.dat", "1"), numbers::FileKinds::regular);
+    ASSERT_TRUE(a.is_open());
+    const int fd = a.fd();
+    numbers::InputFile b = std::move(a);
+    EXPECT_FALSE(a.is_open());  // NOLINT: the moved-from state is specified
+    EXPECT_EQ(b.fd(), fd);
+    EXPECT_NE(fcntl(fd, F_GETFD), -1);
+    b = numbers::InputFile();
+    EXPECT_EQ(fcntl(fd, F_GETFD), -1);
 }
 
 TEST(Reader, ParseNumberChecksTheWholeToken) {

@@ -64,8 +64,13 @@ void print_main_menu();
 int do_main_menu();
 int bye();
 
-// ---- start-up and main loop (main.cpp holds main(); this is its body) ----
+// ---- start-up and main loop (main.cpp; program.cpp holds main(), which runs
+// kvr3_main on the console) ----
 void kvr3_main();
+// Puts the program's run-wide state as a fresh start finds it: the menu's
+// highlight on its first entry, no help text, an empty statistics list and
+// no word problem drawn. Start-up begins with it, and so does every test.
+void reset_program_state();
 
 // ---- form engine (menu.cpp) ----
 struct entry_field {

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "kvr3/kvr3.h"
-#include "tests/harness.h"
+#include "tests/kvr3_harness.h"
 
 namespace {
 
@@ -40,8 +40,7 @@ void fuzz_seed(unsigned seed, int keys_wanted) {
     int runs = 0;
     while (sent < keys_wanted && runs < 1000) {
         ++runs;
-        Harness h;
-        main_menu_index = 0;
+        Kvr3Harness h;
         Frame frame;
         bool framed = false;
         std::string failure;
@@ -70,7 +69,7 @@ void fuzz_seed(unsigned seed, int keys_wanted) {
         int used = batch - static_cast<int>(h.keys.pending());
         sent += used > 0 ? used : 1;
         ASSERT_TRUE(failure.empty()) << "seed " << seed << ", run " << runs << ": " << failure;
-        ASSERT_TRUE(status == -2 || status == 0) << "seed " << seed << " ended with status " << status;
+        ASSERT_TRUE(status == Harness::kKeysRanOut || status == 0) << "seed " << seed << " ended with status " << status;
     }
 }
 
@@ -88,8 +87,7 @@ TEST(FuzzKeys, EachModuleSurvivesRandomKeys) {
     for (int m = 0; m < 12; ++m) {
         for (unsigned seed = 1; seed <= 5; ++seed) {
             std::mt19937 rng(1000 * (m + 1) + seed);
-            Harness h;
-            main_menu_index = 0;
+            Kvr3Harness h;
             bool broken = false;
             h.keys.on_poll = [&](const Screen& s) {
                 if (s.row_trimmed(25).find("F1=Help") == std::string::npos) return;
@@ -104,7 +102,7 @@ TEST(FuzzKeys, EachModuleSurvivesRandomKeys) {
             h.keys.keys({kEsc, kPgUp, kEsc, 'X'});
             h.keys.idle(1);
             int status = h.run(kvr3_main);
-            EXPECT_EQ(status, -2) << "module " << letters[m] << " seed " << seed;
+            EXPECT_EQ(status, Harness::kKeysRanOut) << "module " << letters[m] << " seed " << seed;
             EXPECT_FALSE(broken) << "module " << letters[m] << " seed " << seed;
         }
     }

@@ -41,16 +41,22 @@ struct Harness {
     }
     std::uint8_t attr(int c, int r) const { return console.screen.at(c, r).attr; }
 
+    // What run returns when the program did not end: fn returned, or it
+    // polled for a key after the last one. Exit statuses are 0 to 255, so
+    // neither can be taken for one.
+    static constexpr int kReturned = -1;
+    static constexpr int kKeysRanOut = -2;
+
     // Runs fn until it returns, ends the program, or the keys run out.
-    // Returns the exit status (-1 when fn returned, -2 when the keys ran out).
+    // Returns the exit status, kReturned or kKeysRanOut.
     int run(const std::function<void()>& fn) {
         try {
             fn();
-            return -1;
+            return kReturned;
         } catch (const con::ProgramExit& e) {
             return e.status;
         } catch (const con::InputClosed&) {
-            return -2;
+            return kKeysRanOut;
         }
     }
 

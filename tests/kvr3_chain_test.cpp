@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "kvr3/chain.h"
-#include "tests/harness.h"
+#include "tests/kvr3_harness.h"
 
 namespace {
 
 using namespace con;
+using namespace kvr3test;
 
 // Main-window entry position of each field, in page order.
 struct place {
@@ -21,33 +22,10 @@ struct place {
 constexpr place kEntry[9] = {{20, 4}, {20, 5}, {20, 6}, {55, 4}, {55, 5},
                              {55, 6}, {55, 7}, {25, 11}, {65, 11}};
 
-// Keys that type each given text into its field (nullptr leaves the field as
-// it is), moving on with Enter; after the ninth field the cursor is back on A.
-std::vector<int> fill(const std::array<const char*, 9>& texts) {
-    std::vector<int> keys;
-    for (const char* t : texts) {
-        for (const char* p = t ? t : ""; *p; ++p) keys.push_back(static_cast<unsigned char>(*p));
-        keys.push_back(kEnter);
-    }
-    return keys;
-}
-
-void run_chain(Harness& h, const std::vector<int>& keys) {
-    paint_borders();
-    for (int k : keys) h.keys.key(k);
-    EXPECT_EQ(h.run([] { chain(); }), -2);
-}
-
 // A main-window row of a result block: the template's label (from column 2)
 // and bar, then the value from column 12.
 std::string result_row(const char* label, const std::string& value) {
     return std::string(" ") + label + " \u2502 " + value;
-}
-
-std::string rule(int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += "\u2500";
-    return s;
 }
 
 TEST(ChainPower, Rules) {
@@ -80,8 +58,8 @@ TEST(ChainPower, ReciprocalThatUnderflowsFallsBackToTheDirectPower) {
 }
 
 TEST(Chain, FreshFormShowsTemplateInitialTextsAndResults) {
-    Harness h;
-    run_chain(h, {});
+    Kvr3Harness h;
+    run_on_frame(h, chain, {});
     EXPECT_EQ(help_text, chain_help);
     EXPECT_EQ(h.main_row(2), "    For an Equation of the Form: f(x) = A ( Bx^C + Dx^E + F )^G");
     EXPECT_EQ(h.main_row(4), "    Enter A" + std::string(28, ' ') + "Enter D");
@@ -92,10 +70,10 @@ TEST(Chain, FreshFormShowsTemplateInitialTextsAndResults) {
     EXPECT_EQ(h.cells(8, 41, 47), "Enter E");
     EXPECT_EQ(h.cells(9, 41, 47), "Enter F");
     EXPECT_EQ(h.cells(10, 41, 47), "Enter G");
-    EXPECT_EQ(h.main_row(10), " " + rule(76));
+    EXPECT_EQ(h.main_row(10), " " + repeat("\u2500", 76));
     EXPECT_EQ(h.main_row(11), "    Minimum Value" + std::string(7, ' ') + "1" + std::string(19, ' ') +
                                   "Increment Value     1");
-    EXPECT_EQ(h.main_row(12), " " + rule(8) + "\u252C" + rule(67));
+    EXPECT_EQ(h.main_row(12), " " + repeat("\u2500", 8) + "\u252C" + repeat("\u2500", 67));
     EXPECT_EQ(h.main_row(13), result_row("      x", "1.00"));
     EXPECT_EQ(h.main_row(14), result_row("   f(x)", "0.00"));
     EXPECT_EQ(h.main_row(15), result_row("  f'(x)", "0.00"));
@@ -138,8 +116,8 @@ class ChainResults : public ::testing::TestWithParam<ResultCase> {};
 
 TEST_P(ChainResults, BothBlocks) {
     const ResultCase& c = GetParam();
-    Harness h;
-    run_chain(h, fill(c.fields));
+    Kvr3Harness h;
+    run_on_frame(h, chain, field_keys(c.fields));
     EXPECT_EQ(h.main_row(13), result_row("      x", c.x1));
     EXPECT_EQ(h.main_row(14), result_row("   f(x)", c.f1));
     EXPECT_EQ(h.main_row(15), result_row("  f'(x)", c.d1));
@@ -193,11 +171,11 @@ INSTANTIATE_TEST_SUITE_P(Examples, ChainResults, ::testing::ValuesIn(kResultCase
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Chain, ShorterValueClearsWhatALongerOneLeft) {
-    Harness h;
-    std::vector<int> keys = fill({"4", "3", "2", nullptr, nullptr, "-8", "2", nullptr, nullptr});
+    Kvr3Harness h;
+    std::vector<int> keys = field_keys({"4", "3", "2", nullptr, nullptr, "-8", "2", nullptr, nullptr});
     // Back on A: up to F and empty it, leaving 4(3x^2)^2.
     keys.insert(keys.end(), {kUp, kUp, kUp, kUp, ' '});
-    run_chain(h, keys);
+    run_on_frame(h, chain, keys);
     EXPECT_EQ(h.main_row(14), result_row("   f(x)", "36.00"));
     EXPECT_EQ(h.main_row(15), result_row("  f'(x)", "144.00"));
     EXPECT_EQ(h.main_row(18), result_row("   f(x)", "576.00"));
@@ -215,10 +193,10 @@ TEST(Chain, SpaceInMinimumOrIncrementEmptiesItAndTheResultsFollow) {
     } cases[] = {{7, "0.00", "1.00"}, {8, "1.00", "1.00"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
-        Harness h;
+        Kvr3Harness h;
         std::vector<int> keys(static_cast<std::size_t>(c.field), kDown);
         keys.push_back(' ');
-        run_chain(h, keys);
+        run_on_frame(h, chain, keys);
         EXPECT_STREQ(chain_page[c.field].buffer, "");
         EXPECT_EQ(h.main_row(13), result_row("      x", c.x1));
         EXPECT_EQ(h.main_row(17), result_row("      x", c.x2));
@@ -239,8 +217,8 @@ class ChainEditing : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(ChainEditing, LeavesTextCaretAndBeeps) {
     const EditCase& c = GetParam();
-    Harness h;
-    run_chain(h, c.keys);
+    Kvr3Harness h;
+    run_on_frame(h, chain, c.keys);
     EXPECT_STREQ(chain_page[c.field].buffer, c.text);
     EXPECT_EQ(h.screen().cursor_row(), kEntry[c.field].row + 3);
     EXPECT_EQ(h.screen().cursor_column() - (kEntry[c.field].column + 1), c.caret);
@@ -269,14 +247,14 @@ TEST(Chain, EnterDownAndUpVisitTheNineFieldsInPageOrder) {
     for (int n = 0; n <= 10; ++n) {
         SCOPED_TRACE(n);
         for (int key : {kEnter, kDown}) {
-            Harness h;
-            run_chain(h, std::vector<int>(static_cast<std::size_t>(n), key));
+            Kvr3Harness h;
+            run_on_frame(h, chain, std::vector<int>(static_cast<std::size_t>(n), key));
             const place& p = kEntry[n % 9];
             EXPECT_EQ(h.screen().cursor_column(), p.column + 1);
             EXPECT_EQ(h.screen().cursor_row(), p.row + 3);
         }
-        Harness h;
-        run_chain(h, std::vector<int>(static_cast<std::size_t>(n), kUp));
+        Kvr3Harness h;
+        run_on_frame(h, chain, std::vector<int>(static_cast<std::size_t>(n), kUp));
         const place& p = kEntry[(9 - n % 9) % 9];
         EXPECT_EQ(h.screen().cursor_column(), p.column + 1);
         EXPECT_EQ(h.screen().cursor_row(), p.row + 3);
@@ -284,15 +262,15 @@ TEST(Chain, EnterDownAndUpVisitTheNineFieldsInPageOrder) {
 }
 
 TEST(Chain, XLeavesAndTheNextVisitStartsAfresh) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.keys({'5', kUp, '7', 'X'});
     int result = -1;
-    EXPECT_EQ(h.run([&] { result = chain(); }), -1);
+    EXPECT_EQ(h.run([&] { result = chain(); }), Harness::kReturned);
     EXPECT_EQ(result, 0);
     EXPECT_FALSE(h.screen().cursor_visible());
 
-    EXPECT_EQ(h.run([] { chain(); }), -2);
+    EXPECT_EQ(h.run([] { chain(); }), Harness::kKeysRanOut);
     EXPECT_STREQ(chain_page[0].buffer, "");
     EXPECT_STREQ(chain_page[7].buffer, "1");
     EXPECT_STREQ(chain_page[8].buffer, "1");
@@ -300,13 +278,13 @@ TEST(Chain, XLeavesAndTheNextVisitStartsAfresh) {
 }
 
 TEST(Chain, HelpShowsTheTextAndEscRestoresTheForm) {
-    Harness plain;
-    run_chain(plain, fill({"4", "3", "2", nullptr, nullptr, "-8", "2", nullptr, nullptr}));
+    Kvr3Harness plain;
+    run_on_frame(plain, chain, field_keys({"4", "3", "2", nullptr, nullptr, "-8", "2", nullptr, nullptr}));
 
-    Harness h;
-    std::vector<int> keys = fill({"4", "3", "2", nullptr, nullptr, "-8", "2", nullptr, nullptr});
+    Kvr3Harness h;
+    std::vector<int> keys = field_keys({"4", "3", "2", nullptr, nullptr, "-8", "2", nullptr, nullptr});
     keys.push_back(kF1);
-    run_chain(h, keys);
+    run_on_frame(h, chain, keys);
     EXPECT_EQ(h.cells(5, 3, 15), " Chain Rule -");
     EXPECT_EQ(h.cells(8, 3, 32), " f(x) = A(Bx^C + Dx^E + F)^G .");
     // The line of exactly 76 characters fills its row and leaves one empty.
@@ -315,9 +293,9 @@ TEST(Chain, HelpShowsTheTextAndEscRestoresTheForm) {
     EXPECT_EQ(h.cells(20, 3, 76),
               " To exit to the main menu, enter the letter \"X\" at any time, in any field.");
 
-    Harness back;
+    Kvr3Harness back;
     keys.push_back(kEsc);
-    run_chain(back, keys);
+    run_on_frame(back, chain, keys);
     for (int r = 4; r <= 24; ++r) EXPECT_EQ(back.row(r), plain.row(r)) << r;
     EXPECT_EQ(back.screen().cursor_column(), plain.screen().cursor_column());
     EXPECT_EQ(back.screen().cursor_row(), plain.screen().cursor_row());
@@ -341,12 +319,12 @@ TEST(Chain, WidestValuesKeepTheFrameAndEveryRowInPlace) {
     };
     for (const WideCase& c : cases) {
         SCOPED_TRACE(c.fields[0] + std::string(" ") + c.fields[1]);
-        Harness h;
-        run_chain(h, fill(c.fields));
+        Kvr3Harness h;
+        run_on_frame(h, chain, field_keys(c.fields));
         EXPECT_EQ(h.cells(1, 1, 1), "\u2554");
         EXPECT_EQ(h.cells(1, 80, 80), "\u2557");
         EXPECT_EQ(h.cells(3, 1, 1), "\u255F");
-        EXPECT_EQ(h.cells(3, 2, 20), rule(19));
+        EXPECT_EQ(h.cells(3, 2, 20), repeat("\u2500", 19));
         EXPECT_EQ(h.cells(3, 80, 80), "\u2562");
         EXPECT_EQ(h.cells(25, 1, 1), "\u255A");
         EXPECT_EQ(h.cells(25, 80, 80), "\u255D");
@@ -356,8 +334,8 @@ TEST(Chain, WidestValuesKeepTheFrameAndEveryRowInPlace) {
             EXPECT_EQ(h.cells(r, 80, 80), "\u2551") << r;
         }
         EXPECT_EQ(h.main_row(2), "    For an Equation of the Form: f(x) = A ( Bx^C + Dx^E + F )^G");
-        EXPECT_EQ(h.main_row(10), " " + rule(76));
-        EXPECT_EQ(h.main_row(12), " " + rule(8) + "\u252C" + rule(67));
+        EXPECT_EQ(h.main_row(10), " " + repeat("\u2500", 76));
+        EXPECT_EQ(h.main_row(12), " " + repeat("\u2500", 8) + "\u252C" + repeat("\u2500", 67));
         EXPECT_EQ(h.main_row(13), result_row("      x", c.fields[7] + std::string(".00")));
         EXPECT_EQ(h.main_row(14), result_row("   f(x)", c.f1));
         EXPECT_EQ(h.main_row(15), result_row("  f'(x)", c.d1));
@@ -377,8 +355,8 @@ TEST(Chain, WidestValuesKeepTheFrameAndEveryRowInPlace) {
 // form: 2(99x^9 + 99x^9)^3 at x = 99 just fits (63 digits), at x = 101 it
 // has 64 digits and goes to exponent form, while f'(101) still fits.
 TEST(Chain, ResultJustTooLongForItsRowGoesToExponentForm) {
-    Harness h;
-    run_chain(h, fill({"99", "99", "9", "99", "9", nullptr, "3", "99", "2"}));
+    Kvr3Harness h;
+    run_on_frame(h, chain, field_keys({"99", "99", "9", "99", "9", nullptr, "3", "99", "2"}));
     std::string f1 = h.cells(17, 13, 78);
     EXPECT_EQ(f1.substr(0, 3), "585");
     EXPECT_EQ(f1.substr(63), ".00");
@@ -395,11 +373,11 @@ TEST(Chain, ResultJustTooLongForItsRowGoesToExponentForm) {
 // After huge values, small ones leave clean rows: nothing of the long texts
 // stays behind.
 TEST(Chain, SmallValuesAfterHugeOnesLeaveCleanRows) {
-    Harness h;
-    std::vector<int> keys = fill({"99", "99", "9", "99", "9", "99", "9", "99", "99"});
+    Kvr3Harness h;
+    std::vector<int> keys = field_keys({"99", "99", "9", "99", "9", "99", "9", "99", "99"});
     keys.insert(keys.end(), {'1', kDown, '1', kDown, kDown, ' ', kDown, ' ', kDown, ' ', kDown, '1',
                              kDown, '1', kDown, '1'});
-    run_chain(h, keys);
+    run_on_frame(h, chain, keys);
     // A = 1, B = 1, C = 9, D and E and F empty, G = 1, from 1 by 1.
     EXPECT_EQ(h.main_row(13), result_row("      x", "1.00"));
     EXPECT_EQ(h.main_row(14), result_row("   f(x)", "1.00"));

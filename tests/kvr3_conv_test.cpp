@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "kvr3/kvr3.h"
-#include "tests/harness.h"
+#include "tests/kvr3_harness.h"
 
 namespace {
 
 using namespace con;
+using namespace kvr3test;
 
 // Screen cells of the four entry boxes: main-window column 20 is screen
 // column 21; rows 4, 6, 8 and 10 are screen rows 7, 9, 11 and 13.
@@ -27,13 +28,6 @@ std::string box(const Harness& h, int field) {
     return s;
 }
 
-// Runs conv over the keys with the frame drawn.
-void run_conv(Harness& h, const std::vector<int>& keys) {
-    paint_borders();
-    for (int k : keys) h.keys.key(k);
-    EXPECT_EQ(h.run([] { conv(); }), -2);
-}
-
 std::vector<int> typed(const std::string& text, std::vector<int> before = {}) {
     for (char c : text) before.push_back(static_cast<unsigned char>(c));
     return before;
@@ -41,15 +35,9 @@ std::vector<int> typed(const std::string& text, std::vector<int> before = {}) {
 
 const std::string kOnes31(31, '1');
 
-std::string repeat(const std::string& s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
-}
-
 TEST(Conv, FreshFormShowsTemplateWithEmptyBoxes) {
-    Harness h;
-    run_conv(h, {});
+    Kvr3Harness h;
+    run_on_frame(h, conv, {});
     EXPECT_EQ(h.main_row(1), "");
     EXPECT_EQ(h.main_row(2), "    Enter A Decimal Number (MAX = 2147483647):");
     EXPECT_EQ(h.main_row(4), "    DECIMAL");
@@ -83,8 +71,8 @@ class ConvTyping : public ::testing::TestWithParam<TypingCase> {};
 
 TEST_P(ConvTyping, ShowsAllFourBases) {
     const TypingCase& c = GetParam();
-    Harness h;
-    run_conv(h, c.keys);
+    Kvr3Harness h;
+    run_on_frame(h, conv, c.keys);
     for (int f = 0; f < 4; ++f) EXPECT_EQ(box(h, f), c.fields[f]) << "field " << f;
     EXPECT_EQ(h.screen().cursor_row(), kBoxRow[c.field]);
     EXPECT_EQ(h.screen().cursor_column() - kEntryColumn, c.caret);
@@ -141,8 +129,8 @@ TEST(ConvOverflow, ClearsToZeroAndReturnsToTheStart) {
         for (int i = 0; i < c.field; ++i) keys.push_back(kDown);
         keys = typed(c.digits, keys);
         keys.push_back('0');
-        Harness h;
-        run_conv(h, keys);
+        Kvr3Harness h;
+        run_on_frame(h, conv, keys);
         for (int f = 0; f < 4; ++f) EXPECT_EQ(box(h, f), "0") << "field " << f;
         EXPECT_EQ(h.screen().cursor_row(), kBoxRow[c.field]);
         EXPECT_EQ(h.screen().cursor_column(), kEntryColumn);
@@ -151,8 +139,8 @@ TEST(ConvOverflow, ClearsToZeroAndReturnsToTheStart) {
 }
 
 TEST(ConvOverflow, TypingGoesOnAfterTheOverflow) {
-    Harness h;
-    run_conv(h, typed("21474836485"));
+    Kvr3Harness h;
+    run_on_frame(h, conv, typed("21474836485"));
     EXPECT_EQ(box(h, 0), "5");
     EXPECT_EQ(box(h, 3), "101");
     EXPECT_EQ(h.screen().cursor_column(), kEntryColumn + 1);
@@ -175,33 +163,33 @@ TEST(ConvMovement, PromptLineFollowsTheCurrentField) {
         {{kUp, kDown}, 0},     {{kDown, kDown, kDown, kEnter}, 0},
     };
     for (const Case& c : cases) {
-        Harness h;
-        run_conv(h, c.keys);
+        Kvr3Harness h;
+        run_on_frame(h, conv, c.keys);
         EXPECT_EQ(h.main_row(2), prompts[c.field]);
         EXPECT_EQ(h.screen().cursor_row(), kBoxRow[c.field]);
         EXPECT_EQ(h.screen().cursor_column(), kEntryColumn);
     }
     // A long prompt is cleared to the end of the row by a shorter one.
-    Harness h;
-    run_conv(h, {kUp, kDown});
+    Kvr3Harness h;
+    run_on_frame(h, conv, {kUp, kDown});
     EXPECT_EQ(h.cells(5, 2, 79), prompts[0] + std::string(78 - std::strlen(prompts[0]), ' '));
 }
 
 TEST(ConvMovement, MovingKeepsTheShownValuesAndSetsTheNewBase) {
-    Harness h;
+    Kvr3Harness h;
     // 255 in decimal, then in octal the digits 1 and 8: 8 is refused there.
-    run_conv(h, typed("18", {'2', '5', '5', kDown, kDown}));
+    run_on_frame(h, conv, typed("18", {'2', '5', '5', kDown, kDown}));
     EXPECT_EQ(box(h, 0), "1");
     EXPECT_EQ(h.keys.beeps, 1);
-    Harness g;
-    run_conv(g, {'2', '5', '5', kDown, kDown, kDown});
+    Kvr3Harness g;
+    run_on_frame(g, conv, {'2', '5', '5', kDown, kDown, kDown});
     EXPECT_EQ(box(g, 1), "FF");
     EXPECT_EQ(box(g, 3), "11111111");
 }
 
 TEST(ConvRefresh, ValuesAreLeftAlignedAndTheBoxesStayFull) {
-    Harness h;
-    run_conv(h, typed("2147483647 "));
+    Kvr3Harness h;
+    run_on_frame(h, conv, typed("2147483647 "));
     for (int f = 0; f < 4; ++f) {
         SCOPED_TRACE(f);
         EXPECT_EQ(h.cells(kBoxRow[f], kEntryColumn, kEntryColumn + kBoxWidth[f] - 1),
@@ -214,8 +202,8 @@ TEST(ConvRefresh, ValuesAreLeftAlignedAndTheBoxesStayFull) {
 }
 
 TEST(ConvFrame, WidestValuesLeaveTheFrameIntact) {
-    Harness h;
-    run_conv(h, typed(kOnes31 + "1", {kUp}));
+    Kvr3Harness h;
+    run_on_frame(h, conv, typed(kOnes31 + "1", {kUp}));
     EXPECT_EQ(box(h, 3), kOnes31);
     EXPECT_EQ(h.row(1), "\u2554" + repeat("\u2550", 19) + "\u2566" + repeat("\u2550", 47) + "\u2566" +
                             repeat("\u2550", 10) + "\u2557");
@@ -230,16 +218,16 @@ TEST(ConvFrame, WidestValuesLeaveTheFrameIntact) {
 }
 
 TEST(ConvLoop, UpperCaseXLeavesWithTheCursorHidden) {
-    Harness h;
+    Kvr3Harness h;
     h.keys.keys({'1', 'x', 'X'});
     int status = h.run([] { EXPECT_EQ(conv(), 0); });
-    EXPECT_EQ(status, -1);
+    EXPECT_EQ(status, Harness::kReturned);
     EXPECT_FALSE(h.screen().cursor_visible());
     EXPECT_EQ(h.keys.beeps, 1);
 }
 
 TEST(ConvLoop, EveryEntryStartsWithEmptyFields) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.keys({'2', '5', '5', kDown, 'X'});
     h.run([] { conv(); });
@@ -250,7 +238,7 @@ TEST(ConvLoop, EveryEntryStartsWithEmptyFields) {
 }
 
 TEST(ConvLoop, ClockTicksWithoutMovingTheCursor) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.keys({kDown, 'a', 'b'});
     h.keys.idle(120);
@@ -282,14 +270,14 @@ TEST(ConvHelp, TextIsExactAndEndsWithALineEnd) {
     for (const char* l : lines) joined += std::string(l) + "\r\n";
     EXPECT_EQ(std::string(conv_help), joined);
 
-    Harness h;
-    run_conv(h, {});
+    Kvr3Harness h;
+    run_on_frame(h, conv, {});
     EXPECT_EQ(help_text, conv_help);
 }
 
 TEST(ConvHelp, ShowsTheTextAndEscRestoresTheForm) {
-    Harness g;
-    run_conv(g, {'2', '5', '5', kF1, '1'});
+    Kvr3Harness g;
+    run_on_frame(g, conv, {'2', '5', '5', kF1, '1'});
     EXPECT_EQ(g.row(5), "\u2551\u2551 Decimal-Binary-Hex-Octal Conversions -" + std::string(37, ' ') + "\u2551\u2551");
     EXPECT_EQ(g.cells(10, 3, 69), " To move from one base to another, use the Up and Down arrow keys. ");
     EXPECT_EQ(g.cells(13, 3, 74), " To exit back to the main menu, enter the letter \"X\" at any time, in any");
@@ -297,21 +285,14 @@ TEST(ConvHelp, ShowsTheTextAndEscRestoresTheForm) {
     EXPECT_EQ(g.cells(20, 3, 78), std::string(76, ' '));
     EXPECT_EQ(g.keys.beeps, 1);
 
-    auto snapshot = [](const Harness& h) {
-        std::vector<std::string> rows;
-        for (int r = 4; r <= 24; ++r) rows.push_back(h.row(r) + "|" + h.screen().row_attrs(r));
-        return rows;
-    };
-    Harness before;
-    run_conv(before, {'2', '5', '5'});
-    Harness after;
-    run_conv(after, {'2', '5', '5', kF1, kEsc});
-    EXPECT_EQ(snapshot(after), snapshot(before));
-    EXPECT_EQ(after.screen().cursor_column(), before.screen().cursor_column());
-    EXPECT_EQ(after.screen().cursor_row(), before.screen().cursor_row());
+    Kvr3Harness before;
+    run_on_frame(before, conv, {'2', '5', '5'});
+    Kvr3Harness after;
+    run_on_frame(after, conv, {'2', '5', '5', kF1, kEsc});
+    expect_same_screen(after, before, 4, 24);
     // Editing goes on at the caret.
-    Harness more;
-    run_conv(more, {'2', '5', kF1, kEsc, '5'});
+    Kvr3Harness more;
+    run_on_frame(more, conv, {'2', '5', kF1, kEsc, '5'});
     EXPECT_EQ(box(more, 0), "255");
 }
 

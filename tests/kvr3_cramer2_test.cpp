@@ -8,11 +8,12 @@
 
 #include "kvr3/cramer2.h"
 #include "kvr3/kvr3.h"
-#include "tests/harness.h"
+#include "tests/kvr3_harness.h"
 
 namespace {
 
 using namespace con;
+using namespace kvr3test;
 
 // Screen cells of the fields' entry boxes: main-window columns 25 and 65,
 // rows 6 to 8.
@@ -22,22 +23,6 @@ constexpr int kFirstRow = 9;
 
 const std::string kBar = "\u2502";       // │
 const std::string kRule = "\u2500\u2500\u2500\u2500";  // ────
-
-std::string blanks(std::size_t n) { return std::string(n, ' '); }
-
-// The number of screen cells a UTF-8 text takes.
-std::size_t cells_of(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char ch : s)
-        if ((ch & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-// Text left-aligned in n cells.
-std::string pad(const std::string& s, std::size_t n) {
-    std::size_t w = cells_of(s);
-    return s + blanks(n > w ? n - w : 0);
-}
 
 // The three lines of a matrix on the determinant page, from main-window
 // column 5.
@@ -49,15 +34,6 @@ std::string matrix_bottom(const char* left, const char* right) {
     return blanks(11) + "\u2514 " + left + " " + right + " \u2518";
 }
 
-// Queues the six coefficients, each followed by Enter, so the caret ends
-// back on field 1.
-void type_values(Harness& h, const std::vector<const char*>& values) {
-    for (const char* v : values) {
-        h.keys.text(v);
-        h.keys.key(kEnter);
-    }
-}
-
 // The first page's result rows as they should read.
 std::string det_row(const char* name, const std::string& det, const std::string& quotient_name = "",
                     const std::string& quotient = "") {
@@ -66,34 +42,10 @@ std::string det_row(const char* name, const std::string& det, const std::string&
     return pad(row, 44) + quotient_name + " =  " + quotient;
 }
 
-// Every row with its attributes, for comparing whole screens.
-std::vector<std::string> snapshot(const Harness& h) {
-    std::vector<std::string> rows;
-    for (int r = 1; r <= 25; ++r) rows.push_back(h.row(r) + "|" + h.screen().row_attrs(r));
-    return rows;
-}
-
-// The frame around the main window: top border, head separator, bottom
-// border and the side borders.
-void expect_frame_intact(const Harness& h) {
-    std::string double_rule;
-    for (int i = 0; i < 78; ++i) double_rule += "\u2550";
-    std::string single_rule;
-    for (int i = 0; i < 18; ++i) single_rule += "\u2500";
-    EXPECT_EQ(h.cells(1, 1, 1), "\u2554");
-    EXPECT_EQ(h.cells(1, 80, 80), "\u2557");
-    EXPECT_EQ(h.cells(1, 21, 21), "\u2566");
-    EXPECT_EQ(h.cells(3, 1, 20), "\u255F" + single_rule + "\u2500");
-    EXPECT_EQ(h.cells(3, 80, 80), "\u2562");
-    EXPECT_EQ(h.cells(25, 1, 1) + h.cells(25, 80, 80), "\u255A\u255D");
-    EXPECT_EQ(h.cells(25, 2, 79), double_rule);
-    for (int r = 4; r <= 24; ++r) EXPECT_EQ(h.cells(r, 1, 1) + h.cells(r, 80, 80), "\u2551\u2551") << r;
-}
-
 TEST(Cramer2, FreshFormShowsTemplateZerosAndUndefined) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
-    EXPECT_EQ(h.run([] { cramer2(); }), -2);
+    EXPECT_EQ(h.run([] { cramer2(); }), Harness::kKeysRanOut);
     EXPECT_EQ(h.main_row(2), "    Given Two Equations In a1x + b1y = c1 AND  a2x + b2y = c2 :");
     EXPECT_EQ(h.main_row(4), "    For The First Equation" + blanks(18) + "For The Second Equation");
     const char* labels[3][2] = {{"a1", "a2"}, {"b1", "b2"}, {"c1", "c2"}};
@@ -147,9 +99,9 @@ class Cramer2Solve : public ::testing::TestWithParam<SolveCase> {};
 
 TEST_P(Cramer2Solve, ShowsDeterminantsAndSolution) {
     const SolveCase& c = GetParam();
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
-    type_values(h, c.values);
+    type_fields(h, c.values, kNoKey);
     h.run([] { cramer2(); });
     EXPECT_EQ(h.main_row(12), det_row("DET ", c.det, "x", c.x));
     EXPECT_EQ(h.main_row(14), det_row("DETx", c.detx, "y", c.y));
@@ -162,9 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Systems, Cramer2Solve, ::testing::ValuesIn(kSolveCases)
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cramer2, NarrowerResultsLeaveNothingOfWiderOnes) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
-    type_values(h, {"-999", "9999", "-999", "9999", "9999", "9999"});
+    type_fields(h, {"-999", "9999", "-999", "9999", "9999", "9999"}, kNoKey);
     // Back to field 1: a1 = 0 and b1 = 0 make every result short again.
     h.keys.keys({kBackspace, kEnter, kBackspace});
     h.run([] { cramer2(); });
@@ -176,14 +128,14 @@ TEST(Cramer2, NarrowerResultsLeaveNothingOfWiderOnes) {
 TEST(Cramer2, NearlySingularSystemsKeepTheFrame) {
     // DET is not exactly 0 in binary arithmetic, so the quotients are huge
     // and written in full on both pages.
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
-    type_values(h, {".001", ".1", "9999", ".03", "3", "-999"});
+    type_fields(h, {".001", ".1", "9999", ".03", "3", "-999"}, kNoKey);
     h.run([] { cramer2(); });
     expect_frame_intact(h);
-    Harness g;
+    Kvr3Harness g;
     paint_borders();
-    type_values(g, {".001", ".1", "9999", ".03", "3", "-999"});
+    type_fields(g, {".001", ".1", "9999", ".03", "3", "-999"}, kNoKey);
     g.keys.key(kPgDn);
     g.run([] { cramer2(); });
     expect_frame_intact(g);
@@ -206,13 +158,13 @@ TEST(Cramer2, FieldsHoldFourCharactersAndMoveInPageOrder) {
         {{kUp, kUp, kUp, kUp}, kLeftEntry, kFirstRow + 2},
     };
     for (const Case& c : cases) {
-        Harness h;
+        Kvr3Harness h;
         for (int k : c.keys) h.keys.key(k);
         h.run([] { cramer2(); });
         EXPECT_EQ(h.screen().cursor_column(), c.column);
         EXPECT_EQ(h.screen().cursor_row(), c.row);
     }
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.keys({kUp, '-', '1', '2', '3', '4', '.', kPgUp, 'x'});
     h.run([] { cramer2(); });
@@ -223,11 +175,11 @@ TEST(Cramer2, FieldsHoldFourCharactersAndMoveInPageOrder) {
 }
 
 TEST(Cramer2, XLeavesAndTheNextVisitStartsEmpty) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.keys({'5', kEnter, '7', 'X'});
     int first = -1;
-    EXPECT_EQ(h.run([&] { first = cramer2(); }), -1);
+    EXPECT_EQ(h.run([&] { first = cramer2(); }), Harness::kReturned);
     EXPECT_EQ(first, 0);
     EXPECT_FALSE(h.screen().cursor_visible());
     h.run([] { cramer2(); });
@@ -237,13 +189,13 @@ TEST(Cramer2, XLeavesAndTheNextVisitStartsEmpty) {
 }
 
 TEST(Cramer2, HelpShowsTheTextAndEscRestoresTheForm) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.keys({'3', kEnter, '-', '4'});
     h.run([] { cramer2(); });
     const auto before = snapshot(h);
 
-    Harness g;
+    Kvr3Harness g;
     paint_borders();
     g.keys.keys({'3', kEnter, '-', '4', kF1, 'X'});
     g.run([] { cramer2(); });
@@ -256,12 +208,12 @@ TEST(Cramer2, HelpShowsTheTextAndEscRestoresTheForm) {
     EXPECT_EQ(g.keys.beeps, 1);
     EXPECT_FALSE(g.screen().cursor_visible());
 
-    Harness e;
+    Kvr3Harness e;
     paint_borders();
     e.keys.keys({'3', kEnter, '-', '4', kF1, kEsc, '5'});
     e.run([] { cramer2(); });
     EXPECT_STREQ(cramer2_page[1].buffer, "-45");
-    Harness f;
+    Kvr3Harness f;
     paint_borders();
     f.keys.keys({'3', kEnter, '-', '4', kF1, kEsc});
     f.run([] { cramer2(); });
@@ -272,9 +224,9 @@ TEST(Cramer2, HelpShowsTheTextAndEscRestoresTheForm) {
 
 // The determinant page of the worked example, row by row.
 TEST(Cramer2DetPage, ShowsTheMatricesAndQuotients) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
-    type_values(h, {"3", "-4", "8", "5", "7", "14"});
+    type_fields(h, {"3", "-4", "8", "5", "7", "14"}, kNoKey);
     h.keys.key(kPgDn);
     h.run([] { cramer2(); });
     const auto top = matrix_top;
@@ -297,9 +249,9 @@ TEST(Cramer2DetPage, ShowsTheMatricesAndQuotients) {
 }
 
 TEST(Cramer2DetPage, SingularSystemAndWidestCoefficients) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
-    type_values(h, {"9999", "-999", "1", "-999", "9999", "5"});
+    type_fields(h, {"9999", "-999", "1", "-999", "9999", "5"}, kNoKey);
     h.keys.key(kPgDn);
     h.run([] { cramer2(); });
     // The widest coefficients: every matrix line keeps its 26 cells.
@@ -309,9 +261,9 @@ TEST(Cramer2DetPage, SingularSystemAndWidestCoefficients) {
     EXPECT_EQ(h.main_row(12), pad(matrix_mid("DETy"), 49) + "y = " + kRule + " = 0.00");
     expect_frame_intact(h);
 
-    Harness g;
+    Kvr3Harness g;
     paint_borders();
-    type_values(g, {"1", "1", "2", "2", "2", "5"});
+    type_fields(g, {"1", "1", "2", "2", "2", "5"}, kNoKey);
     g.keys.key(kPgDn);
     g.run([] { cramer2(); });
     EXPECT_EQ(g.main_row(8), pad(matrix_mid("DETx"), 49) + "x = " + kRule + " = UNDEFINED");
@@ -319,18 +271,18 @@ TEST(Cramer2DetPage, SingularSystemAndWidestCoefficients) {
 }
 
 TEST(Cramer2DetPage, OtherKeysOnlyBeep) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
-    type_values(h, {"3", "-4", "8", "5", "7", "14"});
+    type_fields(h, {"3", "-4", "8", "5", "7", "14"}, kNoKey);
     h.keys.key(kPgDn);
     h.run([] { cramer2(); });
     const auto page = snapshot(h);
 
-    Harness g;
+    Kvr3Harness g;
     paint_borders();
-    type_values(g, {"3", "-4", "8", "5", "7", "14"});
+    type_fields(g, {"3", "-4", "8", "5", "7", "14"}, kNoKey);
     g.keys.keys({kPgDn, 'X', kUp, kDown, kEnter, '7', kBackspace, kEsc, kPgDn, kLeft, 'x'});
-    EXPECT_EQ(g.run([] { cramer2(); }), -2);
+    EXPECT_EQ(g.run([] { cramer2(); }), Harness::kKeysRanOut);
     EXPECT_EQ(g.keys.beeps, 10);
     EXPECT_EQ(snapshot(g), page);
     EXPECT_STREQ(cramer2_page[0].buffer, "3");
@@ -340,7 +292,7 @@ TEST(Cramer2DetPage, OtherKeysOnlyBeep) {
 // The determinant page redraws the clock each second while idle (every
 // idle poll waits until the clock's next second) and keeps the cursor hidden.
 TEST(Cramer2DetPage, ClockRunsEachSecondWhileIdle) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.key(kPgDn);
     h.keys.idle(3);
@@ -354,36 +306,36 @@ TEST(Cramer2DetPage, ClockRunsEachSecondWhileIdle) {
 TEST(Cramer2DetPage, HelpOverTheDeterminantPageThenPgUp) {
     auto prepare = [](Harness& h) {
         paint_borders();
-        type_values(h, {"3", "-4", "8", "5", "7", "14"});
+        type_fields(h, {"3", "-4", "8", "5", "7", "14"}, kNoKey);
         h.keys.keys({kDown, kDown, kDown, kDown, '1'});  // b2 now reads "1", caret after it
     };
-    Harness first;
+    Kvr3Harness first;
     prepare(first);
     first.run([] { cramer2(); });
     const auto first_page = snapshot(first);
 
-    Harness det;
+    Kvr3Harness det;
     prepare(det);
     det.keys.key(kPgDn);
     det.run([] { cramer2(); });
     const auto det_page = snapshot(det);
     EXPECT_NE(det_page, first_page);
 
-    Harness h;
+    Kvr3Harness h;
     prepare(h);
     h.keys.keys({kPgDn, kF1});
     h.run([] { cramer2(); });
     EXPECT_NE(h.row(4).find(" HELP WINDOW "), std::string::npos);
     EXPECT_EQ(h.cells(5, 3, 34), " Two Variable Linear Equations -");
 
-    Harness back;
+    Kvr3Harness back;
     prepare(back);
     back.keys.keys({kPgDn, kF1, kEsc});
     back.run([] { cramer2(); });
     EXPECT_EQ(snapshot(back), det_page);
     EXPECT_FALSE(back.screen().cursor_visible());
 
-    Harness up;
+    Kvr3Harness up;
     prepare(up);
     up.keys.keys({kPgDn, kF1, kEsc, kPgUp});
     up.run([] { cramer2(); });
@@ -418,7 +370,7 @@ class Cramer2Resume : public ::testing::TestWithParam<ResumeCase> {};
 
 TEST_P(Cramer2Resume, NextKeyContinuesTheEdit) {
     const ResumeCase& c = GetParam();
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.keys({'3', kEnter});
     for (int k : c.before) h.keys.key(k);
@@ -438,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(States, Cramer2Resume, ::testing::ValuesIn(kResumeCases
 TEST(Cramer2DetPage, PgDnFromEveryFieldReturnsToIt) {
     for (int field = 0; field < 6; ++field) {
         SCOPED_TRACE(field);
-        Harness h;
+        Kvr3Harness h;
         paint_borders();
         for (int i = 0; i < field; ++i) h.keys.key(kDown);
         h.keys.keys({'1', kPgDn, kPgUp});

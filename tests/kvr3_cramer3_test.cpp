@@ -8,11 +8,12 @@
 
 #include "kvr3/cramer3.h"
 #include "kvr3/kvr3.h"
-#include "tests/harness.h"
+#include "tests/kvr3_harness.h"
 
 namespace {
 
 using namespace con;
+using namespace kvr3test;
 
 // Screen cells of the entry boxes: main-window columns 18, 41 and 64 (one
 // column of fields per equation), rows 6 to 9.
@@ -21,31 +22,6 @@ constexpr int kFirstRow = 9;
 
 const std::string kBar = "\u2502";                      // │
 const std::string kRule = "\u2500\u2500\u2500\u2500";  // ────
-
-std::string blanks(std::size_t n) { return std::string(n, ' '); }
-
-// The number of screen cells a UTF-8 text takes.
-std::size_t cells_of(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char ch : s)
-        if ((ch & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-// Text left-aligned in n cells.
-std::string pad(const std::string& s, std::size_t n) {
-    std::size_t w = cells_of(s);
-    return s + blanks(n > w ? n - w : 0);
-}
-
-// Queues the twelve coefficients, each followed by Enter, so the caret ends
-// back on field 1.
-void type_values(Harness& h, const std::vector<const char*>& values) {
-    for (const char* v : values) {
-        h.keys.text(v);
-        h.keys.key(kEnter);
-    }
-}
 
 // A result row of the first page as it should read.
 std::string det_row(const char* name, const std::string& det, const std::string& quotient_name = "",
@@ -71,34 +47,12 @@ std::string bottom(const char* v1, const char* v2, const char* v3) {
     return matrix_line(blanks(11), "\u2514", v1, v2, v3, "\u2518");
 }
 
-// Every row with its attributes, for comparing whole screens.
-std::vector<std::string> snapshot(const Harness& h) {
-    std::vector<std::string> rows;
-    for (int r = 1; r <= 25; ++r) rows.push_back(h.row(r) + "|" + h.screen().row_attrs(r));
-    return rows;
-}
-
-// The frame around the main window: top border, head separator, bottom
-// border and the side borders.
-void expect_frame_intact(const Harness& h) {
-    std::string double_rule;
-    for (int i = 0; i < 78; ++i) double_rule += "\u2550";
-    EXPECT_EQ(h.cells(1, 1, 1), "\u2554");
-    EXPECT_EQ(h.cells(1, 80, 80), "\u2557");
-    EXPECT_EQ(h.cells(1, 69, 69), "\u2566");
-    EXPECT_EQ(h.cells(3, 1, 2), "\u255F\u2500");
-    EXPECT_EQ(h.cells(3, 79, 80), "\u2500\u2562");
-    EXPECT_EQ(h.cells(25, 1, 1) + h.cells(25, 80, 80), "\u255A\u255D");
-    EXPECT_EQ(h.cells(25, 2, 79), double_rule);
-    for (int r = 4; r <= 24; ++r) EXPECT_EQ(h.cells(r, 1, 1) + h.cells(r, 80, 80), "\u2551\u2551") << r;
-}
-
 const std::vector<const char*> kExample = {"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2"};
 
 TEST(Cramer3, FreshFormShowsTemplateZerosAndUndefined) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
-    EXPECT_EQ(h.run([] { cramer3(); }), -2);
+    EXPECT_EQ(h.run([] { cramer3(); }), Harness::kKeysRanOut);
     EXPECT_EQ(h.main_row(2), "    Given Three Equations fn(x) In anx + bny + bnz = d :");
     EXPECT_EQ(h.main_row(4), "    First Equation f1(x)   Second Equation f2(x)  Third Equation f3(x)");
     const char* names[4] = {"a", "b", "c", "d"};
@@ -155,9 +109,9 @@ class Cramer3Solve : public ::testing::TestWithParam<SolveCase> {};
 
 TEST_P(Cramer3Solve, ShowsDeterminantsAndSolution) {
     const SolveCase& c = GetParam();
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
-    type_values(h, c.values);
+    type_fields(h, c.values, kNoKey);
     h.run([] { cramer3(); });
     EXPECT_EQ(h.main_row(12), det_row("DET ", c.det, "x", c.x));
     EXPECT_EQ(h.main_row(14), det_row("DETx", c.detx, "y", c.y));
@@ -171,10 +125,10 @@ INSTANTIATE_TEST_SUITE_P(Systems, Cramer3Solve, ::testing::ValuesIn(kSolveCases)
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cramer3, NarrowerResultsLeaveNothingOfWiderOnes) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
-    type_values(h, kSolveCases[5].values);
-    type_values(h, kExample);
+    type_fields(h, kSolveCases[5].values, kNoKey);
+    type_fields(h, kExample, kNoKey);
     h.run([] { cramer3(); });
     EXPECT_EQ(h.main_row(12), det_row("DET ", "7.00", "x", "1.00"));
     EXPECT_EQ(h.main_row(14), det_row("DETx", "7.00", "y", "2.00"));
@@ -186,14 +140,14 @@ TEST(Cramer3, NearlySingularSystemsKeepTheFrame) {
     // DET is not exactly 0 in binary arithmetic, so the quotients are huge
     // and written in full on both pages.
     const std::vector<const char*> values = {".001", ".1", "", "9999", ".03", "3", "", "-999", "", "", "1", "9999"};
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
-    type_values(h, values);
+    type_fields(h, values, kNoKey);
     h.run([] { cramer3(); });
     expect_frame_intact(h);
-    Harness g;
+    Kvr3Harness g;
     paint_borders();
-    type_values(g, values);
+    type_fields(g, values, kNoKey);
     g.keys.key(kPgDn);
     g.run([] { cramer3(); });
     expect_frame_intact(g);
@@ -201,21 +155,21 @@ TEST(Cramer3, NearlySingularSystemsKeepTheFrame) {
 
 TEST(Cramer3, FieldsHoldFourCharactersAndMoveInPageOrder) {
     for (int downs = 0; downs <= 12; ++downs) {
-        Harness h;
+        Kvr3Harness h;
         for (int i = 0; i < downs; ++i) h.keys.key(i % 2 ? kDown : kEnter);
         h.run([] { cramer3(); });
         const int field = downs % 12;
         EXPECT_EQ(h.screen().cursor_column(), kEntryColumns[field / 4]) << downs;
         EXPECT_EQ(h.screen().cursor_row(), kFirstRow + field % 4) << downs;
     }
-    Harness up;
+    Kvr3Harness up;
     up.keys.keys({kUp});
     up.run([] { cramer3(); });
     EXPECT_EQ(up.screen().cursor_column(), kEntryColumns[2]);
     EXPECT_EQ(up.screen().cursor_row(), kFirstRow + 3);
 
     // d3 = -13.4 cannot be typed in full; PgUp and x are refused.
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.keys({kUp, '-', '1', '3', '.', '4', kPgUp, 'x'});
     h.run([] { cramer3(); });
@@ -226,11 +180,11 @@ TEST(Cramer3, FieldsHoldFourCharactersAndMoveInPageOrder) {
 }
 
 TEST(Cramer3, XLeavesAndTheNextVisitStartsEmpty) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.keys({'5', kEnter, '7', 'X'});
     int first = -1;
-    EXPECT_EQ(h.run([&] { first = cramer3(); }), -1);
+    EXPECT_EQ(h.run([&] { first = cramer3(); }), Harness::kReturned);
     EXPECT_EQ(first, 0);
     EXPECT_FALSE(h.screen().cursor_visible());
     h.run([] { cramer3(); });
@@ -239,13 +193,13 @@ TEST(Cramer3, XLeavesAndTheNextVisitStartsEmpty) {
 }
 
 TEST(Cramer3, HelpShowsTheTextAndEscRestoresTheForm) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.keys({'3', kEnter, '-', '4'});
     h.run([] { cramer3(); });
     const auto before = snapshot(h);
 
-    Harness g;
+    Kvr3Harness g;
     paint_borders();
     g.keys.keys({'3', kEnter, '-', '4', kF1, 'X', '1'});
     g.run([] { cramer3(); });
@@ -256,7 +210,7 @@ TEST(Cramer3, HelpShowsTheTextAndEscRestoresTheForm) {
     EXPECT_EQ(g.keys.beeps, 2);
     EXPECT_FALSE(g.screen().cursor_visible());
 
-    Harness e;
+    Kvr3Harness e;
     paint_borders();
     e.keys.keys({'3', kEnter, '-', '4', kF1, kEsc});
     e.run([] { cramer3(); });
@@ -266,9 +220,9 @@ TEST(Cramer3, HelpShowsTheTextAndEscRestoresTheForm) {
 }
 
 TEST(Cramer3DetPage, ShowsTheMatricesAndQuotients) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
-    type_values(h, kExample);
+    type_fields(h, kExample, kNoKey);
     h.keys.key(kPgDn);
     h.run([] { cramer3(); });
     EXPECT_EQ(h.main_row(3), top("   1.00", "   1.00", "   1.00"));
@@ -291,9 +245,9 @@ TEST(Cramer3DetPage, ShowsTheMatricesAndQuotients) {
 }
 
 TEST(Cramer3DetPage, SingularSystemAndWidestCoefficients) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
-    type_values(h, kSolveCases[5].values);
+    type_fields(h, kSolveCases[5].values, kNoKey);
     h.keys.key(kPgDn);
     h.run([] { cramer3(); });
     // Every matrix line keeps its 34 cells with the widest coefficients.
@@ -303,9 +257,9 @@ TEST(Cramer3DetPage, SingularSystemAndWidestCoefficients) {
     EXPECT_EQ(h.main_row(16), pad(mid("DETz", "-999.00", "9999.00", "9999.00"), 49) + "z = " + kRule + " = 0.53");
     expect_frame_intact(h);
 
-    Harness g;
+    Kvr3Harness g;
     paint_borders();
-    type_values(g, kSolveCases[1].values);
+    type_fields(g, kSolveCases[1].values, kNoKey);
     g.keys.key(kPgDn);
     g.run([] { cramer3(); });
     EXPECT_EQ(g.main_row(8), pad(mid("DETx", "   6.00", "   1.00", "   1.00"), 49) + "x = " + kRule + " = UNDEFINED");
@@ -314,18 +268,18 @@ TEST(Cramer3DetPage, SingularSystemAndWidestCoefficients) {
 }
 
 TEST(Cramer3DetPage, OtherKeysOnlyBeep) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
-    type_values(h, kExample);
+    type_fields(h, kExample, kNoKey);
     h.keys.key(kPgDn);
     h.run([] { cramer3(); });
     const auto page = snapshot(h);
 
-    Harness g;
+    Kvr3Harness g;
     paint_borders();
-    type_values(g, kExample);
+    type_fields(g, kExample, kNoKey);
     g.keys.keys({kPgDn, 'X', kUp, kDown, kEnter, '7', '-', '.', kBackspace, kEsc, kPgDn, kRight, 'x'});
-    EXPECT_EQ(g.run([] { cramer3(); }), -2);
+    EXPECT_EQ(g.run([] { cramer3(); }), Harness::kKeysRanOut);
     EXPECT_EQ(g.keys.beeps, 12);
     EXPECT_EQ(snapshot(g), page);
     EXPECT_STREQ(cramer3_page[0].buffer, "1");
@@ -335,7 +289,7 @@ TEST(Cramer3DetPage, OtherKeysOnlyBeep) {
 // The determinant page redraws the clock each second while idle (every
 // idle poll waits until the clock's next second) and keeps the cursor hidden.
 TEST(Cramer3DetPage, ClockRunsEachSecondWhileIdle) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.key(kPgDn);
     h.keys.idle(3);
@@ -349,37 +303,37 @@ TEST(Cramer3DetPage, ClockRunsEachSecondWhileIdle) {
 TEST(Cramer3DetPage, HelpOverTheDeterminantPageThenPgUp) {
     auto prepare = [](Harness& h) {
         paint_borders();
-        type_values(h, kExample);
+        type_fields(h, kExample, kNoKey);
         for (int i = 0; i < 9; ++i) h.keys.key(kDown);
         h.keys.keys({'-', '.'});  // b3 now reads "-.", caret after it
     };
-    Harness first;
+    Kvr3Harness first;
     prepare(first);
     first.run([] { cramer3(); });
     const auto first_page = snapshot(first);
 
-    Harness det;
+    Kvr3Harness det;
     prepare(det);
     det.keys.key(kPgDn);
     det.run([] { cramer3(); });
     const auto det_page = snapshot(det);
     EXPECT_NE(det_page, first_page);
 
-    Harness h;
+    Kvr3Harness h;
     prepare(h);
     h.keys.keys({kPgDn, kF1});
     h.run([] { cramer3(); });
     EXPECT_NE(h.row(4).find(" HELP WINDOW "), std::string::npos);
     EXPECT_EQ(h.cells(5, 3, 36), " Three Variable Linear Equations -");
 
-    Harness back;
+    Kvr3Harness back;
     prepare(back);
     back.keys.keys({kPgDn, kF1, kEsc});
     back.run([] { cramer3(); });
     EXPECT_EQ(snapshot(back), det_page);
     EXPECT_FALSE(back.screen().cursor_visible());
 
-    Harness up;
+    Kvr3Harness up;
     prepare(up);
     up.keys.keys({kPgDn, kF1, kEsc, kPgUp});
     up.run([] { cramer3(); });
@@ -390,7 +344,7 @@ TEST(Cramer3DetPage, HelpOverTheDeterminantPageThenPgUp) {
     EXPECT_EQ(up.keys.beeps, 0);
 
     // The edit goes on: a second point is refused, a digit extends "-.".
-    Harness more;
+    Kvr3Harness more;
     prepare(more);
     more.keys.keys({kPgDn, kF1, kEsc, kPgUp, '.', '5'});
     more.run([] { cramer3(); });
@@ -401,7 +355,7 @@ TEST(Cramer3DetPage, HelpOverTheDeterminantPageThenPgUp) {
 TEST(Cramer3DetPage, PgDnFromEveryFieldReturnsToItsCaret) {
     for (int field = 0; field < 12; ++field) {
         SCOPED_TRACE(field);
-        Harness h;
+        Kvr3Harness h;
         paint_borders();
         for (int i = 0; i < field; ++i) h.keys.key(kDown);
         h.keys.keys({'0', kPgDn, kPgUp, '7', '8', kPgDn, kPgUp, '9'});
@@ -431,15 +385,15 @@ TEST(Cramer3DetPage, QuotientsTooWideForTheirRowAreWrittenInExponentForm) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Harness first;
+        Kvr3Harness first;
         paint_borders();
-        type_values(first, c.values);
+        type_fields(first, c.values, kNoKey);
         first.run([] { cramer3(); });
         EXPECT_EQ(first.cells(15, 51, 50 + static_cast<int>(std::string(c.x_full).size())), c.x_full);
 
-        Harness h;
+        Kvr3Harness h;
         paint_borders();
-        type_values(h, c.values);
+        type_fields(h, c.values, kNoKey);
         h.keys.key(kPgDn);
         h.run([] { cramer3(); });
         const std::string x_row = h.main_row(8);
@@ -475,9 +429,9 @@ TEST(Cramer3DetPage, EveryQuotientStaysOnItsRow) {
                                                                  c2, d[1], "", b3, c3, d[2]};
                         std::string typed;
                         for (const char* v : system) typed += std::string(v) + " ";
-                        Harness h;
+                        Kvr3Harness h;
                         paint_borders();
-                        type_values(h, system);
+                        type_fields(h, system, kNoKey);
                         h.keys.key(kPgDn);
                         h.run([] { cramer3(); });
                         for (int r : {8, 12, 16}) ASSERT_LE(cells_of(h.main_row(r)), 78u) << typed << "row " << r;

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "kvr3/kvr3.h"
-#include "tests/harness.h"
+#include "tests/kvr3_harness.h"
 
 namespace {
 
 using namespace con;
+using namespace kvr3test;
 
 // Screen cells of the entry boxes (main-window column + 1, row + 3).
 struct box_at {
@@ -26,46 +27,16 @@ std::string box(const Harness& h, int field) {
     return h.cells(b.row, b.column, b.column + b.width - 1);
 }
 
-std::string pad_left(const std::string& s, int width) {
-    return std::string(static_cast<std::size_t>(width) - s.size(), ' ') + s;
-}
-
 // A table row as the main window shows it: x, f(x), f'(x) and f''(x) in
 // their columns between the column lines.
 std::string table_row(const std::string& x, const std::string& f, const std::string& f1, const std::string& f2) {
-    return " " + pad_left(x, 7) + " \u2502 " + pad_left(f, 21) + " \u2502" + pad_left(f1, 20) + " \u2502   " +
-           pad_left(f2, 17);
-}
-
-// Keys that type each text into its field in page order, Enter after each;
-// a null text passes the field by.
-std::vector<int> fill(const std::vector<const char*>& texts) {
-    std::vector<int> keys;
-    for (const char* t : texts) {
-        if (t) {
-            if (*t == '\0') keys.push_back(kSpace);
-            for (const char* p = t; *p; ++p) keys.push_back(static_cast<unsigned char>(*p));
-        }
-        keys.push_back(kEnter);
-    }
-    return keys;
-}
-
-void run_deriv(Harness& h, const std::vector<int>& keys) {
-    paint_borders();
-    for (int k : keys) h.keys.key(k);
-    EXPECT_EQ(h.run([] { deriv(); }), -2);
-}
-
-std::string repeat(const std::string& s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
+    return " " + align_right(x, 7) + " \u2502 " + align_right(f, 21) + " \u2502" + align_right(f1, 20) + " \u2502   " +
+           align_right(f2, 17);
 }
 
 TEST(Deriv, FreshFormShowsTemplateAndAZeroTable) {
-    Harness h;
-    run_deriv(h, {});
+    Kvr3Harness h;
+    run_on_frame(h, deriv, {});
     EXPECT_EQ(h.main_row(1), "");
     EXPECT_EQ(h.main_row(2), "    For an Equation of the Form: f(x) = Ax^5 + Bx^4 + Cx^3 + Dx^2 + Ex + F");
     EXPECT_EQ(h.main_row(4), "    Enter A" + std::string(28, ' ') + "Enter D");
@@ -107,8 +78,8 @@ class DerivTable : public ::testing::TestWithParam<TableCase> {};
 
 TEST_P(DerivTable, ShowsTheSixRows) {
     const TableCase& c = GetParam();
-    Harness h;
-    run_deriv(h, fill(c.fields));
+    Kvr3Harness h;
+    run_on_frame(h, deriv, field_keys(c.fields, kSpace));
     for (std::size_t i = 0; i < c.rows.size(); ++i) {
         const auto& r = c.rows[i];
         EXPECT_EQ(h.main_row(15 + static_cast<int>(i)), table_row(r[0], r[1], r[2], r[3])) << "row " << i;
@@ -199,8 +170,8 @@ TEST(DerivFields, WidthsAndRefusedKeys) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Harness h;
-        run_deriv(h, c.keys);
+        Kvr3Harness h;
+        run_on_frame(h, deriv, c.keys);
         EXPECT_EQ(box(h, c.field), c.text);
         EXPECT_EQ(h.screen().cursor_row(), kBoxes[c.field].row);
         EXPECT_EQ(h.screen().cursor_column() - kBoxes[c.field].column, c.caret);
@@ -210,21 +181,21 @@ TEST(DerivFields, WidthsAndRefusedKeys) {
 
 TEST(DerivFields, EnterDownAndUpVisitTheEightFieldsInOrder) {
     for (int n = 0; n <= 9; ++n) {
-        Harness h;
+        Kvr3Harness h;
         std::vector<int> keys(static_cast<std::size_t>(n), n % 2 ? kDown : kEnter);
-        run_deriv(h, keys);
+        run_on_frame(h, deriv, keys);
         EXPECT_EQ(h.screen().cursor_row(), kBoxes[n % 8].row) << n;
         EXPECT_EQ(h.screen().cursor_column(), kBoxes[n % 8].column) << n;
     }
-    Harness h;
-    run_deriv(h, {kUp});
+    Kvr3Harness h;
+    run_on_frame(h, deriv, {kUp});
     EXPECT_EQ(h.screen().cursor_row(), kBoxes[7].row);
     EXPECT_EQ(h.screen().cursor_column(), kBoxes[7].column);
 }
 
 TEST(DerivSpace, EmptiesTheFieldAndTheTableFollows) {
-    Harness h;
-    run_deriv(h, {kDown, kDown, kDown, '3', kSpace});
+    Kvr3Harness h;
+    run_on_frame(h, deriv, {kDown, kDown, kDown, '3', kSpace});
     EXPECT_EQ(box(h, 3), "    ");
     EXPECT_EQ(h.main_row(16), table_row("2.00", "0.00", "0.00", "0.00"));
     EXPECT_EQ(h.screen().cursor_row(), kBoxes[3].row);
@@ -232,21 +203,21 @@ TEST(DerivSpace, EmptiesTheFieldAndTheTableFollows) {
     EXPECT_EQ(h.keys.beeps, 0);
 
     // After Space a minus sign and a point are accepted again.
-    Harness g;
-    run_deriv(g, {'4', '.', kSpace, '-', '.', '5'});
+    Kvr3Harness g;
+    run_on_frame(g, deriv, {'4', '.', kSpace, '-', '.', '5'});
     EXPECT_EQ(box(g, 0), "-.5 ");
     EXPECT_EQ(g.main_row(15), table_row("1.00", "-0.50", "-2.50", "-10.00"));
     EXPECT_EQ(g.keys.beeps, 0);
 
     // Space in an empty field only resets its editing state.
-    Harness e;
-    run_deriv(e, {'-', kSpace, kSpace, '-', '2'});
+    Kvr3Harness e;
+    run_on_frame(e, deriv, {'-', kSpace, kSpace, '-', '2'});
     EXPECT_EQ(box(e, 0), "-2  ");
     EXPECT_EQ(e.keys.beeps, 0);
 
     // Space in Minimum: the table starts at 0.
-    Harness m;
-    run_deriv(m, {kUp, kUp, kSpace});
+    Kvr3Harness m;
+    run_on_frame(m, deriv, {kUp, kUp, kSpace});
     EXPECT_EQ(box(m, 6), "  ");
     EXPECT_EQ(m.main_row(15), table_row("0.00", "0.00", "0.00", "0.00"));
     EXPECT_EQ(m.main_row(20), table_row("5.00", "0.00", "0.00", "0.00"));
@@ -268,9 +239,9 @@ TEST(DerivFrame, WidestValuesFillTheirColumnsAndLeaveTheFrameIntact) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.coefficient + std::string(" ") + c.minimum);
-        Harness h;
+        Kvr3Harness h;
         const char* k = c.coefficient;
-        run_deriv(h, fill({k, k, k, k, k, k, c.minimum, c.increment}));
+        run_on_frame(h, deriv, field_keys({k, k, k, k, k, k, c.minimum, c.increment}, kSpace));
         EXPECT_EQ(h.main_row(c.row), table_row(c.values[0], c.values[1], c.values[2], c.values[3]));
         for (int r = 14; r <= 20; ++r) {
             EXPECT_EQ(h.cells(r + 3, 11, 11), "\u2502") << r;
@@ -292,11 +263,11 @@ TEST(DerivFrame, WidestValuesFillTheirColumnsAndLeaveTheFrameIntact) {
 }
 
 TEST(DerivLoop, UpperCaseXLeavesAndEveryEntryStartsAfresh) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.keys({'5', kEnter, '6', 'X'});
     int status = h.run([] { EXPECT_EQ(deriv(), 0); });
-    EXPECT_EQ(status, -1);
+    EXPECT_EQ(status, Harness::kReturned);
     EXPECT_FALSE(h.screen().cursor_visible());
     h.run([] { deriv(); });
     EXPECT_EQ(box(h, 0), "    ");
@@ -331,14 +302,14 @@ TEST(DerivHelp, TextIsExactAndEndsWithItsLastLine) {
     for (const char* l : lines) joined += (joined.empty() ? "" : "\r\n") + std::string(l);
     EXPECT_EQ(std::string(deriv_help), joined);
 
-    Harness h;
-    run_deriv(h, {});
+    Kvr3Harness h;
+    run_on_frame(h, deriv, {});
     EXPECT_EQ(help_text, deriv_help);
 }
 
 TEST(DerivHelp, FillsTheNineteenRowsAndEscRestoresTheForm) {
-    Harness g;
-    run_deriv(g, {'2', kF1});
+    Kvr3Harness g;
+    run_on_frame(g, deriv, {'2', kF1});
     EXPECT_EQ(g.cells(4, 33, 45), " HELP WINDOW ");
     EXPECT_EQ(g.row(5), "\u2551\u2551 First and Second Derivatives for Polynomials -" + std::string(29, ' ') +
                             "\u2551\u2551");
@@ -347,18 +318,11 @@ TEST(DerivHelp, FillsTheNineteenRowsAndEscRestoresTheForm) {
     EXPECT_EQ(g.row(23), "\u2551\u2551 field." + std::string(69, ' ') + "\u2551\u2551");
     EXPECT_NE(g.row(24).find(" ESC = Exit "), std::string::npos);
 
-    auto snapshot = [](const Harness& h) {
-        std::vector<std::string> rows;
-        for (int r = 4; r <= 24; ++r) rows.push_back(h.row(r) + "|" + h.screen().row_attrs(r));
-        return rows;
-    };
-    Harness before;
-    run_deriv(before, {'2', kDown, '5'});
-    Harness after;
-    run_deriv(after, {'2', kDown, '5', kF1, kEsc});
-    EXPECT_EQ(snapshot(after), snapshot(before));
-    EXPECT_EQ(after.screen().cursor_column(), before.screen().cursor_column());
-    EXPECT_EQ(after.screen().cursor_row(), before.screen().cursor_row());
+    Kvr3Harness before;
+    run_on_frame(before, deriv, {'2', kDown, '5'});
+    Kvr3Harness after;
+    run_on_frame(after, deriv, {'2', kDown, '5', kF1, kEsc});
+    expect_same_screen(after, before, 4, 24);
 }
 
 }  // namespace

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "kvr3/kvr3.h"
-#include "tests/harness.h"
+#include "tests/kvr3_harness.h"
 
 namespace {
 
 using namespace con;
+using namespace kvr3test;
 
 // Screen cell of the A field's first character: main-window (25, 5).
 constexpr int kEntryColumn = 26;
@@ -25,10 +26,10 @@ class FormEditing : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(FormEditing, LeavesTextCaretAndBeeps) {
     const EditCase& c = GetParam();
-    Harness h;
+    Kvr3Harness h;
     activate_main_window();
     for (int k : c.keys) h.keys.key(k);
-    EXPECT_EQ(h.run([] { quad(); }), -2);
+    EXPECT_EQ(h.run([] { quad(); }), Harness::kKeysRanOut);
     EXPECT_STREQ(quad_page[0].buffer, c.field_a);
     EXPECT_EQ(h.screen().cursor_column() - kEntryColumn, c.caret);
     EXPECT_EQ(h.keys.beeps, c.beeps);
@@ -72,7 +73,7 @@ TEST(FormMovement, EnterDownAndUpWrapAround) {
         {{kUp}, 10}, {{kUp, kUp}, 9}, {{kEnter, kEnter, kEnter, kEnter}, 9},
     };
     for (const Case& c : cases) {
-        Harness h;
+        Kvr3Harness h;
         for (int k : c.keys) h.keys.key(k);
         h.run([] { quad(); });
         EXPECT_EQ(h.screen().cursor_row(), c.row);
@@ -81,22 +82,22 @@ TEST(FormMovement, EnterDownAndUpWrapAround) {
 }
 
 TEST(FormLoop, UpperCaseXLeavesWithTheCursorHidden) {
-    Harness h;
+    Kvr3Harness h;
     h.keys.keys({'1', 'X'});
     int status = h.run([] { EXPECT_EQ(quad(), 0); });
-    EXPECT_EQ(status, -1);
+    EXPECT_EQ(status, Harness::kReturned);
     EXPECT_FALSE(h.screen().cursor_visible());
 }
 
 TEST(FormLoop, ClockIsRedrawnOnTheFirstPassAndEachSecondWhileIdle) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.clock_ms = 10LL * 3600 * 1000 + 250;  // 10:00:00.250
     h.keys.key('1');
     h.run([] { quad(); });
     EXPECT_EQ(h.cells(2, 71, 78), "10:00:00");  // drawn on the first pass
     // Each idle poll waits until the clock's next second.
-    Harness h2;
+    Kvr3Harness h2;
     paint_borders();
     h2.keys.idle(3);
     h2.run([] { quad(); });
@@ -106,7 +107,7 @@ TEST(FormLoop, ClockIsRedrawnOnTheFirstPassAndEachSecondWhileIdle) {
 // The clock follows the time, not a count of keys: while keys come 400 ms
 // apart, the clock changes only when its second turns.
 TEST(FormLoop, ClockFollowsTheSecondWhileKeysCome) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     std::vector<std::string> shown;
     h.keys.on_poll = [&](const con::Screen&) {
@@ -123,7 +124,7 @@ TEST(FormLoop, ClockFollowsTheSecondWhileKeysCome) {
 }
 
 TEST(FormLoop, ClockTickKeepsTheCursorInItsField) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.keys({kDown, '1', '2'});
     h.keys.idle(120);
@@ -134,18 +135,13 @@ TEST(FormLoop, ClockTickKeepsTheCursorInItsField) {
 }
 
 TEST(FormLoop, HelpThenEscRestoresTheFormAndCursor) {
-    auto snapshot = [](const Harness& h) {
-        std::vector<std::string> rows;
-        for (int r = 1; r <= 25; ++r) rows.push_back(h.row(r) + "|" + h.screen().row_attrs(r));
-        return rows;
-    };
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.keys({'1', kDown, '-', '2'});
     h.run([] { quad(); });
     auto before = snapshot(h);
 
-    Harness g;
+    Kvr3Harness g;
     paint_borders();
     g.keys.keys({'1', kDown, '-', '2', kF1, 'a', kEnter});
     g.run([] { quad(); });
@@ -154,15 +150,13 @@ TEST(FormLoop, HelpThenEscRestoresTheFormAndCursor) {
     EXPECT_EQ(g.keys.beeps, 2);
     EXPECT_FALSE(g.screen().cursor_visible());
 
-    Harness e;
+    Kvr3Harness e;
     paint_borders();
     e.keys.keys({'1', kDown, '-', '2', kF1, kEsc});
     e.run([] { quad(); });
-    EXPECT_EQ(snapshot(e), before);
-    EXPECT_EQ(e.screen().cursor_column(), h.screen().cursor_column());
-    EXPECT_EQ(e.screen().cursor_row(), h.screen().cursor_row());
+    expect_same_screen(e, h);
     // The edit goes on where it was: the next digit extends "-2".
-    Harness f;
+    Kvr3Harness f;
     paint_borders();
     f.keys.keys({'1', kDown, '-', '2', kF1, kEsc, '5'});
     f.run([] { quad(); });

@@ -7,62 +7,26 @@
 #include <string>
 
 #include "kvr3/kvr3.h"
-#include "tests/harness.h"
+#include "tests/kvr3_harness.h"
+#include "tests/kvr3_two_functions.h"
 
 namespace {
 
 using namespace con;
+using namespace kvr3test;
 
 // Field texts in page order: A1 B1 C1 D1 A2 B2 C2 D2 Minimum Increment.
 // nullptr passes the field by; "" empties it (Backspace at its start).
 using Fields = std::array<const char*, 10>;
 
-void fill(Harness& h, const Fields& fields) {
-    for (const char* text : fields) {
-        if (text != nullptr) {
-            if (*text == '\0')
-                h.keys.key(kBackspace);
-            else
-                h.keys.text(text);
-        }
-        h.keys.key(kEnter);
-    }
-}
-
 Harness& solve(Harness& h, const Fields& fields) {
-    paint_borders();
-    fill(h, fields);
-    h.run([] { inter(); });
+    type_fields(h, fields);
+    run_on_frame(h, inter);
     return h;
 }
 
-std::string right(const std::string& s, std::size_t width) {
-    return s.size() >= width ? s : std::string(width - s.size(), ' ') + s;
-}
-
-// A table row as the main window shows it, trailing blanks trimmed.
-std::string table_row(const std::string& x, const std::string& f1, const std::string& f2, std::string comment) {
-    while (!comment.empty() && comment.back() == ' ') comment.pop_back();
-    return " " + right(x, 7) + " \u2502 " + right(f1, 16) + " \u2502 " + right(f2, 16) + " \u2502 " + comment;
-}
-
-const char* const kMeet = "INTERSECTION  ";
-const char* const kLess = "f1(x) < f2(x)";
-const char* const kGreater = "f1(x) > f2(x)";
-
-struct Row {
-    const char *x, *f1, *f2, *comment;
-};
-
-void expect_table(const Harness& h, const std::array<Row, 6>& rows) {
-    for (int i = 0; i < 6; ++i) {
-        const Row& r = rows[static_cast<std::size_t>(i)];
-        EXPECT_EQ(h.main_row(15 + i), table_row(r.x, r.f1, r.f2, r.comment)) << "table row " << i;
-    }
-}
-
 TEST(Inter, FreshFormShowsTemplateAndAllRowsMeet) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.run([] { inter(); });
     EXPECT_EQ(h.main_row(1), "    Given Two Equations In Ax^3 + Bx^2 + Cx + D form :");
@@ -166,7 +130,7 @@ TEST(Inter, WorkedExamples) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Harness h;
+        Kvr3Harness h;
         solve(h, c.fields);
         expect_table(h, c.rows);
         EXPECT_EQ(h.keys.beeps, 0);
@@ -176,13 +140,13 @@ TEST(Inter, WorkedExamples) {
 TEST(Inter, MinimumAndIncrementAreSinglePrecision) {
     // 0.1 in single precision is a little above 0.1, so 10x is not exactly 1
     // on the first row, although both show 1.00.
-    Harness h;
+    Kvr3Harness h;
     solve(h, {nullptr, nullptr, "10", nullptr, nullptr, nullptr, nullptr, "1", ".1", nullptr});
     EXPECT_EQ(h.main_row(15), table_row("0.10", "1.00", "1.00", kGreater));
     EXPECT_EQ(h.main_row(16), table_row("1.10", "11.00", "1.00", kGreater));
 
     // Halves are exact in single precision: 10 x 0.5 meets 5.
-    Harness g;
+    Kvr3Harness g;
     solve(g, {nullptr, nullptr, "10", nullptr, nullptr, nullptr, nullptr, "5", ".5", ".5"});
     EXPECT_EQ(g.main_row(15), table_row("0.50", "5.00", "5.00", kMeet));
     EXPECT_EQ(g.main_row(16), table_row("1.00", "10.00", "5.00", kGreater));
@@ -201,7 +165,7 @@ TEST(Inter, IncrementEmptyZeroOrNegative) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("increment '") + c.increment + "'");
-        Harness h;
+        Kvr3Harness h;
         solve(h, {nullptr, nullptr, "1", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, c.increment});
         for (int i = 0; i < 6; ++i) {
             const char* x = c.xs[static_cast<std::size_t>(i)];
@@ -214,7 +178,7 @@ TEST(Inter, IncrementEmptyZeroOrNegative) {
 TEST(Inter, EmptyMinimumCountsAsZero) {
     for (const char* minimum : {"", "-", ".", "-."}) {
         SCOPED_TRACE(minimum);
-        Harness h;
+        Kvr3Harness h;
         solve(h, {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, minimum, nullptr});
         EXPECT_EQ(h.main_row(15), table_row("0.00", "0.00", "0.00", kMeet));
         EXPECT_EQ(h.main_row(20), table_row("5.00", "0.00", "0.00", kMeet));
@@ -225,9 +189,9 @@ TEST(Inter, CommentsAndValuesOverwriteEarlierOnes) {
     // x^2 against 4 shows all three comments; then D2 = 100 makes every row
     // "<": the fourteenth cell of "INTERSECTION  " is blank in any case, and
     // a shorter comment leaves nothing of a longer one behind.
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
-    fill(h, {nullptr, "1", nullptr, nullptr, nullptr, nullptr, nullptr, "4", nullptr, nullptr});
+    type_fields(h, {nullptr, "1", nullptr, nullptr, nullptr, nullptr, nullptr, "4", nullptr, nullptr});
     h.keys.keys({kUp, kUp, kUp});  // back to D2
     h.keys.text("100");
     h.run([] { inter(); });
@@ -237,7 +201,7 @@ TEST(Inter, CommentsAndValuesOverwriteEarlierOnes) {
 
 TEST(Inter, FieldWidthsLimitTheTyping) {
     // Coefficients hold four characters, Minimum three, Increment two.
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.text("12345");
     for (int i = 0; i < 8; ++i) h.keys.key(kEnter);
@@ -267,7 +231,7 @@ TEST(Inter, MovementWrapsOverTenFields) {
         {{kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kEnter}, 26, 8},
     };
     for (const Case& c : cases) {
-        Harness h;
+        Kvr3Harness h;
         for (int k : c.keys) h.keys.key(k);
         h.run([] { inter(); });
         EXPECT_EQ(h.screen().cursor_column(), c.column);
@@ -276,7 +240,7 @@ TEST(Inter, MovementWrapsOverTenFields) {
 }
 
 TEST(Inter, RefusedKeysBeepAndChangeNothing) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.keys({'x', 'e', '+', kEsc, kPgDn, '1', '-', '.', '.', '5'});
     h.run([] { inter(); });
@@ -286,7 +250,7 @@ TEST(Inter, RefusedKeysBeepAndChangeNothing) {
 }
 
 TEST(Inter, EveryVisitStartsAfresh) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.keys({'5', kUp, '9', 'X'});
     int calls = 0;
@@ -320,7 +284,7 @@ TEST(Inter, WidestValuesLeaveTheFrameAndColumnLinesIntact) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Harness h;
+        Kvr3Harness h;
         solve(h, c.fields);
         EXPECT_EQ(h.row(1).substr(0, 3), "\u2554");
         EXPECT_EQ(h.cells(1, 80, 80), "\u2557");
@@ -338,7 +302,7 @@ TEST(Inter, WidestValuesLeaveTheFrameAndColumnLinesIntact) {
         // The last row: x ends on main column 8, the values on 28 and 47.
         EXPECT_EQ(h.cells(23, 3, 9), c.x_last);
         // Right-aligned in 16 cells; a 17-character value takes one more.
-        std::string f1 = right(c.f1_last, 16), f2 = right(c.f2_last, 16);
+        std::string f1 = align_right(c.f1_last, 16), f2 = align_right(c.f2_last, 16);
         f1.resize(17, ' ');
         f2.resize(17, ' ');
         EXPECT_EQ(h.cells(23, 13, 29), f1);
@@ -349,9 +313,9 @@ TEST(Inter, WidestValuesLeaveTheFrameAndColumnLinesIntact) {
 TEST(Inter, NarrowerValueLeavesNoDigitOfAWiderOne) {
     // A1 = 9999 at x = 1494 fills 17 cells; A1 = 1 then gives a value of 16,
     // and the seventeenth cell must not keep the old last digit.
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
-    fill(h, {"9999", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "999", "99"});
+    type_fields(h, {"9999", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "999", "99"});
     h.keys.text("1");
     h.run([] { inter(); });
     EXPECT_EQ(h.main_row(20), table_row("1494.00", "3334661784.00", "0.00", kGreater));
@@ -359,7 +323,7 @@ TEST(Inter, NarrowerValueLeavesNoDigitOfAWiderOne) {
 }
 
 TEST(Inter, HelpShowsTheModulesText) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.key(kF1);
     h.run([] { inter(); });

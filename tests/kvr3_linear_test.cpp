@@ -8,68 +8,29 @@
 #include <vector>
 
 #include "kvr3/kvr3.h"
-#include "tests/harness.h"
+#include "tests/kvr3_harness.h"
+#include "tests/kvr3_two_functions.h"
 
 namespace {
 
 using namespace con;
+using namespace kvr3test;
 
 // Field texts in page order: A1 D1 M1 B1 A2 D2 M2 B2 Minimum Increment.
 // nullptr passes the field by; "" empties it (Backspace at its start).
 using Fields = std::array<const char*, 10>;
 
-void fill(Harness& h, const Fields& fields) {
-    for (const char* text : fields) {
-        if (text != nullptr) {
-            if (*text == '\0')
-                h.keys.key(kBackspace);
-            else
-                h.keys.text(text);
-        }
-        h.keys.key(kEnter);
-    }
-}
-
 Harness& solve(Harness& h, const Fields& fields) {
-    paint_borders();
-    fill(h, fields);
-    h.run([] { linear(); });
+    type_fields(h, fields);
+    run_on_frame(h, linear);
     return h;
-}
-
-std::string right(const std::string& s, std::size_t width) {
-    return s.size() >= width ? s : std::string(width - s.size(), ' ') + s;
-}
-
-const char* const kMeet = "INTERSECTION  ";
-const char* const kLess = "f1(x) < f2(x)";
-const char* const kGreater = "f1(x) > f2(x)";
-const char* const kUndefined = "UNDEFINED";
-
-// A table row as the main window shows it, trailing blanks trimmed. A value
-// of kUndefined stands for the 16-cell "UNDEFINED       ".
-std::string table_row(const std::string& x, const std::string& f1, const std::string& f2, std::string comment) {
-    auto value = [](const std::string& v) { return v == kUndefined ? v + std::string(7, ' ') : right(v, 16); };
-    while (!comment.empty() && comment.back() == ' ') comment.pop_back();
-    return " " + right(x, 7) + " \u2502 " + value(f1) + " \u2502 " + value(f2) + " \u2502 " + comment;
-}
-
-struct Row {
-    const char *x, *f1, *f2, *comment;
-};
-
-void expect_table(const Harness& h, const std::array<Row, 6>& rows) {
-    for (int i = 0; i < 6; ++i) {
-        const Row& r = rows[static_cast<std::size_t>(i)];
-        EXPECT_EQ(h.main_row(15 + i), table_row(r.x, r.f1, r.f2, r.comment)) << "table row " << i;
-    }
 }
 
 // Line 1 y = 2x against line 2 y = x + 3.
 const Fields kCrossing = {"1", nullptr, "2", nullptr, "1", nullptr, "1", "3", nullptr, nullptr};
 
 TEST(Linear, FreshFormShowsTemplateAndBothLinesUndefined) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.run([] { linear(); });
     EXPECT_EQ(h.main_row(1), "    Given Two Lines In Ay + D = Mx + B Form (simplies to y = (Mx + B - D)/A):");
@@ -154,7 +115,7 @@ TEST(Linear, WorkedExamples) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Harness h;
+        Kvr3Harness h;
         solve(h, c.fields);
         expect_table(h, c.rows);
         EXPECT_EQ(h.keys.beeps, 0);
@@ -164,7 +125,7 @@ TEST(Linear, WorkedExamples) {
 TEST(Linear, DMovesTheLineLikeBOfTheOppositeSign) {
     // One harness at a time: the newest console is the one written to.
     auto table = [](const Fields& fields) {
-        Harness h;
+        Kvr3Harness h;
         solve(h, fields);
         std::vector<std::string> rows;
         for (int r = 15; r <= 20; ++r) rows.push_back(h.main_row(r));
@@ -181,14 +142,14 @@ TEST(Linear, ALineWithAZeroAIsUndefined) {
     // Every way of writing 0 in A makes its column UNDEFINED on all rows.
     for (const char* zero : {"", "0", "-0", ".0", "-.0", ".000", "-", "."}) {
         SCOPED_TRACE(std::string("A = '") + zero + "'");
-        Harness h;
+        Kvr3Harness h;
         solve(h, {"1", nullptr, "2", nullptr, zero, nullptr, "1", "3", nullptr, nullptr});
         for (int i = 0; i < 6; ++i) {
             const std::string x = std::to_string(i + 1) + ".00";
             const std::string f1 = std::to_string(2 * (i + 1)) + ".00";
             EXPECT_EQ(h.main_row(15 + i), table_row(x, f1, kUndefined, kUndefined));
         }
-        Harness g;
+        Kvr3Harness g;
         solve(g, {zero, nullptr, "2", nullptr, "1", nullptr, "1", "3", nullptr, nullptr});
         EXPECT_EQ(g.main_row(15), table_row("1.00", kUndefined, "4.00", kUndefined));
     }
@@ -198,9 +159,9 @@ TEST(Linear, UndefinedOverwritesEveryEarlierComment) {
     // The crossing example shows all three comments; emptying A1 then turns
     // every comment into "UNDEFINED" over all fourteen cells, and typing A1
     // again brings the comparison back.
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
-    fill(h, kCrossing);
+    type_fields(h, kCrossing);
     h.keys.key(kBackspace);
     h.run([] { linear(); });
     EXPECT_EQ(h.keys.beeps, 1);
@@ -210,9 +171,9 @@ TEST(Linear, UndefinedOverwritesEveryEarlierComment) {
     }
     EXPECT_EQ(h.main_row(17), table_row("3.00", kUndefined, "6.00", kUndefined));
 
-    Harness g;
+    Kvr3Harness g;
     paint_borders();
-    fill(g, kCrossing);
+    type_fields(g, kCrossing);
     g.keys.keys({kBackspace, '1'});
     g.run([] { linear(); });
     EXPECT_EQ(g.main_row(15), table_row("1.00", "2.00", "4.00", kLess));
@@ -223,7 +184,7 @@ TEST(Linear, UndefinedOverwritesEveryEarlierComment) {
 
 TEST(Linear, MinimumAndIncrementAreDoublePrecision) {
     // 10 x 0.1 is exactly 1 in double precision, so y = 10x meets y = 1.
-    Harness h;
+    Kvr3Harness h;
     solve(h, {"1", nullptr, "10", nullptr, "1", nullptr, nullptr, "1", ".1", ".1"});
     EXPECT_EQ(h.main_row(15), table_row("0.10", "1.00", "1.00", kMeet));
     EXPECT_EQ(h.main_row(16), table_row("0.20", "2.00", "1.00", kGreater));
@@ -242,7 +203,7 @@ TEST(Linear, IncrementEmptyZeroOrNegative) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("increment '") + c.increment + "'");
-        Harness h;
+        Kvr3Harness h;
         solve(h, {"1", nullptr, "1", nullptr, "1", nullptr, nullptr, nullptr, nullptr, c.increment});
         for (int i = 0; i < 6; ++i) {
             const char* x = c.xs[static_cast<std::size_t>(i)];
@@ -252,7 +213,7 @@ TEST(Linear, IncrementEmptyZeroOrNegative) {
 }
 
 TEST(Linear, FieldWidthsLimitTheTyping) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.text("-1234");
     for (int i = 0; i < 8; ++i) h.keys.key(kEnter);
@@ -279,7 +240,7 @@ TEST(Linear, MovementWrapsOverTenFields) {
         {{kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kEnter}, 26, 8},
     };
     for (const Case& c : cases) {
-        Harness h;
+        Kvr3Harness h;
         for (int k : c.keys) h.keys.key(k);
         h.run([] { linear(); });
         EXPECT_EQ(h.screen().cursor_column(), c.column);
@@ -288,7 +249,7 @@ TEST(Linear, MovementWrapsOverTenFields) {
 }
 
 TEST(Linear, XLeavesAndEveryVisitStartsAfresh) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.keys({'5', kUp, '9', 'x', 'X'});
     int returned = -1;
@@ -319,7 +280,7 @@ TEST(Linear, WidestValuesLeaveTheFrameAndColumnLinesIntact) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Harness h;
+        Kvr3Harness h;
         solve(h, c.fields);
         EXPECT_EQ(h.cells(1, 1, 1), "\u2554");
         EXPECT_EQ(h.cells(1, 80, 80), "\u2557");
@@ -335,13 +296,13 @@ TEST(Linear, WidestValuesLeaveTheFrameAndColumnLinesIntact) {
         for (int r = 17; r <= 23; ++r)
             for (int col : {11, 30, 49}) EXPECT_EQ(h.cells(r, col, col), "\u2502") << r << "," << col;
         EXPECT_EQ(h.cells(23, 3, 9), c.x_last);
-        EXPECT_EQ(h.cells(23, 13, 28), right(c.f1_last, 16));
-        EXPECT_EQ(h.cells(23, 32, 47), right(c.f2_last, 16));
+        EXPECT_EQ(h.cells(23, 13, 28), align_right(c.f1_last, 16));
+        EXPECT_EQ(h.cells(23, 32, 47), align_right(c.f2_last, 16));
     }
 }
 
 TEST(Linear, HelpShowsTheModulesText) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.key(kF1);
     h.run([] { linear(); });

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "kvr3/kvr3.h"
-#include "tests/harness.h"
+#include "tests/kvr3_harness.h"
 
 namespace {
 
 using namespace con;
+using namespace kvr3test;
 
 // Keys that pass the opening box and the welcome page.
 void pass_opening(Harness& h) { h.keys.keys({' ', ' '}); }
@@ -23,15 +24,15 @@ int highlighted_row(const Harness& h) {
 }
 
 TEST(Opening, BoxIsDrawnWithItsRightSideOnColumn63) {
-    Harness h;
-    EXPECT_EQ(h.run(kvr3_main), -2);
+    Kvr3Harness h;
+    EXPECT_EQ(h.run(kvr3_main), Harness::kKeysRanOut);
     for (int r = 1; r <= 5; ++r) EXPECT_EQ(h.row(r), "");
     const std::string pad(18, ' ');
-    EXPECT_EQ(h.row(6), pad + "\u2554" + [] { std::string s; for (int i = 0; i < 43; ++i) s += "\u2550"; return s; }() + "\u2557");
+    EXPECT_EQ(h.row(6), pad + "\u2554" + repeat("\u2550", 43) + "\u2557");
     EXPECT_EQ(h.row(7), pad + "\u2551             Kovrenta III v2.00            \u2551");
     EXPECT_EQ(h.row(8), pad + "\u2551" + std::string(43, ' ') + "\u2551");
     EXPECT_EQ(h.row(9), h.row(8));
-    EXPECT_EQ(h.row(10), pad + "\u255F" + [] { std::string s; for (int i = 0; i < 43; ++i) s += "\u2500"; return s; }() + "\u2562");
+    EXPECT_EQ(h.row(10), pad + "\u255F" + repeat("\u2500", 43) + "\u2562");
     EXPECT_EQ(h.row(11), pad + "\u2551         Press Any Key To Continue         \u2551");
     EXPECT_EQ(h.row(12).substr(0, 21), pad + "\u255A");
     EXPECT_EQ(h.row(13), "");
@@ -41,9 +42,9 @@ TEST(Opening, BoxIsDrawnWithItsRightSideOnColumn63) {
 }
 
 TEST(Opening, WelcomePageFollowsAnyKeyIncludingAnExtendedOne) {
-    Harness h;
+    Kvr3Harness h;
     h.keys.key(kF1);
-    EXPECT_EQ(h.run(kvr3_main), -2);
+    EXPECT_EQ(h.run(kvr3_main), Harness::kKeysRanOut);
     const char* expected[] = {
         "",
         "        Welcome to KOVRENTA III (V2.00) !",
@@ -61,27 +62,21 @@ TEST(Opening, WelcomePageFollowsAnyKeyIncludingAnExtendedOne) {
     for (int r = 1; r <= 12; ++r) EXPECT_EQ(h.row(r), expected[r - 1]) << "row " << r;
 }
 
-std::string rule(const char* ch, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += ch;
-    return s;
-}
-
 TEST(Frame, RowsOfTheFrameAndTheMenu) {
-    Harness h;
+    Kvr3Harness h;
     pass_opening(h);
     h.keys.idle(1);  // waits until the clock's next second
-    EXPECT_EQ(h.run(kvr3_main), -2);
-    EXPECT_EQ(h.row(1), "\u2554" + rule("\u2550", 19) + "\u2566" + rule("\u2550", 47) + "\u2566" + rule("\u2550", 10) + "\u2557");
+    EXPECT_EQ(h.run(kvr3_main), Harness::kKeysRanOut);
+    EXPECT_EQ(h.row(1), "\u2554" + repeat("\u2550", 19) + "\u2566" + repeat("\u2550", 47) + "\u2566" + repeat("\u2550", 10) + "\u2557");
     EXPECT_EQ(h.cells(2, 1, 22), "\u2551 KOVRENTA III v2.00\u2551 ");
     EXPECT_EQ(h.cells(2, 23, 33), "Main Menu  ");
     EXPECT_EQ(h.cells(2, 69, 80), "\u2551 10:00:01 \u2551");
-    EXPECT_EQ(h.row(3), "\u255F" + rule("\u2500", 19) + "\u2568" + rule("\u2500", 47) + "\u2568" + rule("\u2500", 10) + "\u2562");
+    EXPECT_EQ(h.row(3), "\u255F" + repeat("\u2500", 19) + "\u2568" + repeat("\u2500", 47) + "\u2568" + repeat("\u2500", 10) + "\u2562");
     for (int r = 4; r <= 24; ++r) {
         EXPECT_EQ(h.cell_text(1, r), "\u2551");
         EXPECT_EQ(h.cell_text(80, r), "\u2551");
     }
-    EXPECT_EQ(h.row(25), "\u255A\u2550\u2561X=Exit\u255E" + rule("\u2550", 57) + "\u2561F1=Help\u255E" + rule("\u2550", 3) + "\u255D");
+    EXPECT_EQ(h.row(25), "\u255A\u2550\u2561X=Exit\u255E" + repeat("\u2550", 57) + "\u2561F1=Help\u255E" + repeat("\u2550", 3) + "\u255D");
     EXPECT_EQ(h.main_row(3), "            * A - Decimal-Binary-Hex-Octal Conversions");
     EXPECT_EQ(h.main_row(4), "              B - Quadratic Equations");
     EXPECT_EQ(h.main_row(13), "              K - Solution of y = A [sin|cos|tan] Bx^C");
@@ -95,7 +90,7 @@ TEST(Frame, RowsOfTheFrameAndTheMenu) {
 }
 
 TEST(Frame, LongestTitleFitsTheTitleWindow) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     set_title("First and Second Derivatives for Polynomials");
     EXPECT_EQ(h.cells(2, 23, 66), "First and Second Derivatives for Polynomials");
@@ -105,7 +100,7 @@ TEST(Frame, LongestTitleFitsTheTitleWindow) {
 }
 
 TEST(Frame, ClockKeepsTheCallersCursorAndPadsWithZeros) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.clock_ms = (1LL * 3600 + 2 * 60 + 3) * 1000;
     gotoxy(25, 6);
@@ -126,11 +121,10 @@ class MenuNavigation : public ::testing::TestWithParam<NavCase> {};
 
 TEST_P(MenuNavigation, MovesTheHighlight) {
     const NavCase& c = GetParam();
-    Harness h;
-    main_menu_index = 0;
+    Kvr3Harness h;
     pass_opening(h);
     for (int k : c.keys) h.keys.key(k);
-    EXPECT_EQ(h.run(kvr3_main), -2);
+    EXPECT_EQ(h.run(kvr3_main), Harness::kKeysRanOut);
     EXPECT_EQ(highlighted_row(h), c.index + 6);
     EXPECT_EQ(main_menu_index, c.index);
     EXPECT_EQ(h.keys.beeps, c.beeps);
@@ -157,27 +151,24 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuNavigation, ::testing::ValuesIn(kNav),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Menu, LetterRunsTheModuleAtOnceAndTheMenuComesBackOnIt) {
-    Harness h;
-    main_menu_index = 0;
+    Kvr3Harness h;
     pass_opening(h);
     h.keys.keys({'b'});
-    EXPECT_EQ(h.run(kvr3_main), -2);
+    EXPECT_EQ(h.run(kvr3_main), Harness::kKeysRanOut);
     EXPECT_EQ(h.cells(2, 23, 41), "Quadratic Equations");
     EXPECT_EQ(help_text, quad_help);
 
-    Harness g;
-    main_menu_index = 0;
+    Kvr3Harness g;
     pass_opening(g);
     g.keys.keys({'b', 'X'});
-    EXPECT_EQ(g.run(kvr3_main), -2);
+    EXPECT_EQ(g.run(kvr3_main), Harness::kKeysRanOut);
     EXPECT_EQ(g.cells(2, 23, 45), "Main Menu              ");
     EXPECT_EQ(highlighted_row(g), 7);
     EXPECT_EQ(help_text, main_help);
 }
 
 TEST(Menu, EnterRunsTheHighlightedEntry) {
-    Harness h;
-    main_menu_index = 0;
+    Kvr3Harness h;
     pass_opening(h);
     h.keys.keys({kDown, kEnter});
     h.run(kvr3_main);
@@ -185,25 +176,22 @@ TEST(Menu, EnterRunsTheHighlightedEntry) {
 }
 
 TEST(Menu, HelpWindowShowsMainHelpAndRestoresTheMenu) {
-    Harness h;
-    main_menu_index = 0;
+    Kvr3Harness h;
     pass_opening(h);
     h.keys.keys({kDown});
     h.run(kvr3_main);
-    std::vector<std::string> before;
-    for (int r = 1; r <= 25; ++r) before.push_back(h.row(r) + h.screen().row_attrs(r));
+    const auto before = snapshot(h);
 
-    Harness g;
-    main_menu_index = 0;
+    Kvr3Harness g;
     pass_opening(g);
     g.keys.keys({kDown, kF1, 'a', kEnter});
     g.keys.idle(3);
     g.run(kvr3_main);
-    EXPECT_EQ(g.row(4), "\u2551\u2554" + rule("\u2550", 30) + " HELP WINDOW " + rule("\u2550", 33) + "\u2557\u2551");
+    EXPECT_EQ(g.row(4), "\u2551\u2554" + repeat("\u2550", 30) + " HELP WINDOW " + repeat("\u2550", 33) + "\u2557\u2551");
     EXPECT_EQ(g.row(5), "\u2551\u2551 Welcome to the Main Menu of KOVRENTA III v2.00 ! -" + std::string(25, ' ') + "\u2551\u2551");
     EXPECT_EQ(g.cells(7, 3, 70), " The main menu is the central screen to which you will be returned  ");
     EXPECT_EQ(g.cells(21, 3, 73), " example, 2x^3, means that 'x' is being raised to the third(3) power.  ");
-    EXPECT_EQ(g.row(24), "\u2551\u255A\u2550\u2561 ESC = Exit \u255E" + rule("\u2550", 61) + "\u255D\u2551");
+    EXPECT_EQ(g.row(24), "\u2551\u255A\u2550\u2561 ESC = Exit \u255E" + repeat("\u2550", 61) + "\u255D\u2551");
     EXPECT_EQ(g.attr(2, 4), 0x70);
     EXPECT_EQ(g.attr(34, 4), 0x07);
     EXPECT_EQ(g.attr(5, 24), 0x07);
@@ -212,22 +200,18 @@ TEST(Menu, HelpWindowShowsMainHelpAndRestoresTheMenu) {
     EXPECT_EQ(g.keys.beeps, 2);
     EXPECT_FALSE(g.screen().cursor_visible());
 
-    Harness e;
-    main_menu_index = 0;
+    Kvr3Harness e;
     pass_opening(e);
     e.keys.keys({kDown, kF1, kEsc});
     e.run(kvr3_main);
-    std::vector<std::string> after;
-    for (int r = 1; r <= 25; ++r) after.push_back(e.row(r) + e.screen().row_attrs(r));
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(snapshot(e), before);
     EXPECT_EQ(active_window(), (Rect{2, 4, 79, 24}));
 }
 
 TEST(Menu, UpperCaseXEndsWithTheGoodbyeLine) {
     for (std::vector<int> keys : {std::vector<int>{'X'}, std::vector<int>{kPgDn, kEnter}, std::vector<int>{'m'}}) {
-        Harness h;
-        main_menu_index = 0;
-        pass_opening(h);
+        Kvr3Harness h;
+            pass_opening(h);
         for (int k : keys) h.keys.key(k);
         EXPECT_EQ(h.run(kvr3_main), 0);
         EXPECT_EQ(h.row(1), "");
@@ -240,8 +224,7 @@ TEST(Menu, UpperCaseXEndsWithTheGoodbyeLine) {
 }
 
 TEST(Menu, ClockRunsWhileIdle) {
-    Harness h;
-    main_menu_index = 0;
+    Kvr3Harness h;
     pass_opening(h);
     h.keys.idle(2);  // each idle poll waits until the clock's next second
     h.run(kvr3_main);
@@ -249,8 +232,7 @@ TEST(Menu, ClockRunsWhileIdle) {
 }
 
 TEST(Menu, AfterAModuleF1ShowsTheMainHelp) {
-    Harness h;
-    main_menu_index = 0;
+    Kvr3Harness h;
     pass_opening(h);
     h.keys.keys({'b', 'X', kF1});
     h.run(kvr3_main);
@@ -258,8 +240,7 @@ TEST(Menu, AfterAModuleF1ShowsTheMainHelp) {
 }
 
 TEST(Menu, ClockRunsEachSecondInTheHelpWindow) {
-    Harness h;
-    main_menu_index = 0;
+    Kvr3Harness h;
     pass_opening(h);
     h.keys.key(kF1);
     h.keys.idle(3);
@@ -270,7 +251,7 @@ TEST(Menu, ClockRunsEachSecondInTheHelpWindow) {
 }
 
 TEST(Random, GeneratorSeededWith30) {
-    Harness h;
+    Kvr3Harness h;
     random_seed(30);
     std::uint32_t state = 30;
     for (int i = 0; i < 20; ++i) {

@@ -7,21 +7,17 @@
 #include <vector>
 
 #include "kvr3/kvr3.h"
-#include "tests/harness.h"
+#include "tests/kvr3_harness.h"
 
 namespace {
 
 using namespace con;
+using namespace kvr3test;
 
 // Types x1, y1, x2 and y2 (each followed by Enter); "" empties a field.
-Harness& solve(Harness& h, std::vector<const char*> values) {
-    for (const char* v : values) {
-        if (*v) h.keys.text(v);
-        else h.keys.key(kBackspace);
-        h.keys.key(kEnter);
-    }
-    paint_borders();
-    h.run([] { points(); });
+Harness& solve(Harness& h, const std::vector<const char*>& values) {
+    type_fields(h, values);
+    run_on_frame(h, points);
     return h;
 }
 
@@ -30,14 +26,8 @@ const std::string kInterceptLabel = std::string(9, ' ') + "The Y-Intercept Is : 
 const std::string kEquationLabel = std::string(9, ' ') + "The Equation Of The Line Is : ";
 const std::string kDistanceLabel = std::string(9, ' ') + "The Distance Between The Two Points Is : ";
 
-std::string repeat(const char* s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
-}
-
 TEST(Points, FreshFormShowsTemplateAndUndefinedLine) {
-    Harness h;
+    Kvr3Harness h;
     solve(h, {});
     EXPECT_EQ(help_text, points_help);
     EXPECT_EQ(h.main_row(3), "    For a Line Defined by (x1,y1) and (x2,y2), Enter :");
@@ -81,7 +71,7 @@ TEST(Points, WorkedExamples) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Harness h;
+        Kvr3Harness h;
         solve(h, c.fields);
         EXPECT_EQ(h.main_row(10), kSlopeLabel + c.slope);
         EXPECT_EQ(h.main_row(11), kInterceptLabel + c.intercept);
@@ -91,14 +81,14 @@ TEST(Points, WorkedExamples) {
 }
 
 TEST(Points, NumbersAreReadInSinglePrecision) {
-    Harness h;
+    Kvr3Harness h;
     solve(h, {".99999", "-99999", ".99998", "999999"});
     EXPECT_EQ(h.main_row(10), kSlopeLabel + "-109850615808.000");
     EXPECT_EQ(h.main_row(11), kInterceptLabel + "109849419776.000");
 }
 
 TEST(Points, ResultsFollowEveryChange) {
-    Harness h;
+    Kvr3Harness h;
     // A rising line, then x2 is edited back to x1: the line turns vertical,
     // then a new x2 makes it rising again.
     h.keys.keys({'1', kEnter, '2', kEnter, '3', kEnter, '6', kEnter, kEnter, kEnter});
@@ -109,7 +99,7 @@ TEST(Points, ResultsFollowEveryChange) {
     EXPECT_EQ(h.main_row(12), kEquationLabel + "UNDEFINED");
     EXPECT_EQ(h.main_row(13), kDistanceLabel + "4.000");
 
-    Harness h2;
+    Kvr3Harness h2;
     h2.keys.keys({'1', kEnter, '2', kEnter, '1', kEnter, '6', kUp, '5'});
     paint_borders();
     h2.run([] { points(); });
@@ -137,7 +127,7 @@ TEST(Points, FieldEditing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Harness h;
+        Kvr3Harness h;
         for (int k : c.keys) h.keys.key(k);
         paint_borders();
         h.run([] { points(); });
@@ -149,13 +139,13 @@ TEST(Points, FieldEditing) {
 }
 
 TEST(Points, XLeavesAndEachVisitStartsEmpty) {
-    Harness h;
+    Kvr3Harness h;
     h.keys.keys({'5', kEnter, '6', 'X'});
     int result = -5;
-    EXPECT_EQ(h.run([&] { result = points(); }), -1);
+    EXPECT_EQ(h.run([&] { result = points(); }), Harness::kReturned);
     EXPECT_EQ(result, 0);
     EXPECT_FALSE(h.screen().cursor_visible());
-    EXPECT_EQ(h.run([] { points(); }), -2);
+    EXPECT_EQ(h.run([] { points(); }), Harness::kKeysRanOut);
     for (int i = 0; i < 4; ++i) EXPECT_STREQ(points_page[i].buffer, "") << i;
     EXPECT_EQ(h.main_row(10), kSlopeLabel + "UNDEFINED");
 }
@@ -180,7 +170,7 @@ TEST(Points, HelpText) {
     for (const std::string& l : lines) joined += l + "\r\n";
     EXPECT_EQ(std::string(points_help), joined);
 
-    Harness h;
+    Kvr3Harness h;
     h.keys.key(kF1);
     solve(h, {});
     // The 76-character line wraps and leaves an empty row after it.
@@ -209,7 +199,7 @@ TEST(Points, WidestValuesLeaveTheFrameIntact) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Harness h;
+        Kvr3Harness h;
         solve(h, c.fields);
         EXPECT_EQ(h.cells(1, 1, 1), "\u2554");
         EXPECT_EQ(h.cells(1, 2, 20), repeat("\u2550", 19));
@@ -254,7 +244,7 @@ TEST(Points, AnEquationTooWideForItsRowIsWrittenInExponentForm) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Harness h;
+        Kvr3Harness h;
         solve(h, c.fields);
         EXPECT_EQ(h.main_row(10), kSlopeLabel + c.slope);
         EXPECT_EQ(h.main_row(11), kInterceptLabel + c.intercept);
@@ -265,7 +255,7 @@ TEST(Points, AnEquationTooWideForItsRowIsWrittenInExponentForm) {
 }
 
 TEST(Points, TheDistanceRowOutlastsAWideEquationAndSmallerValues) {
-    Harness h;
+    Kvr3Harness h;
     // The wide equation, then x1 is retyped as 1: an ordinary line again.
     h.keys.text("99.999");
     h.keys.key(kEnter);
@@ -297,7 +287,7 @@ TEST(Points, EveryResultStaysOnItsRow) {
         for (const char* y1 : values)
             for (const char* x2 : values)
                 for (const char* y2 : values) {
-                    Harness h;
+                    Kvr3Harness h;
                     solve(h, {x1, y1, x2, y2});
                     const std::string fields = std::string(x1) + " " + y1 + " " + x2 + " " + y2;
                     const std::string labels[] = {kSlopeLabel, kInterceptLabel, kEquationLabel, kDistanceLabel};

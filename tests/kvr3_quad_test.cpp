@@ -6,27 +6,24 @@
 #include <vector>
 
 #include "kvr3/kvr3.h"
-#include "tests/harness.h"
+#include "tests/kvr3_harness.h"
 
 namespace {
 
 using namespace con;
+using namespace kvr3test;
 
 // Types the three coefficients (each followed by Enter) into a fresh form.
 Harness& solve(Harness& h, const char* a, const char* b, const char* c) {
-    paint_borders();
-    for (const char* v : {a, b, c}) {
-        h.keys.text(v);
-        h.keys.key(kEnter);
-    }
-    h.run([] { quad(); });
+    type_fields(h, {a, b, c}, kNoKey);
+    run_on_frame(h, quad);
     return h;
 }
 
 std::string mrow(const Harness& h, int row) { return h.main_row(row); }
 
 TEST(Quad, FreshFormShowsTemplateAndAIsZero) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.run([] { quad(); });
     EXPECT_EQ(mrow(h, 3), "    Given An Equation In Ax\u00B2+Bx+C form :");
@@ -62,7 +59,7 @@ TEST(Quad, WorkedExamples) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + c.c);
-        Harness h;
+        Kvr3Harness h;
         solve(h, c.a, c.b, c.c);
         EXPECT_EQ(h.cells(8, 62, 79), c.d + std::string(18 - std::strlen(c.d), ' '));
         EXPECT_EQ(h.cells(8, 62, 61 + static_cast<int>(std::strlen(c.d))), c.d);
@@ -75,7 +72,7 @@ TEST(Quad, WorkedExamples) {
 }
 
 TEST(Quad, ClearingAKeepsTheClassificationAndClearsTheRoots) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.keys({'1', kEnter, '2', kEnter, '5', kEnter, kBackspace});
     h.run([] { quad(); });
@@ -88,7 +85,7 @@ TEST(Quad, ClearingAKeepsTheClassificationAndClearsTheRoots) {
 }
 
 TEST(Quad, WideNumbersStayInsideTheFrame) {
-    Harness h;
+    Kvr3Harness h;
     solve(h, ".00001", "999999", "-99999");
     EXPECT_EQ(h.cells(25, 1, 1), "\u255A");
     for (int r = 4; r <= 24; ++r) EXPECT_EQ(h.cells(r, 1, 1), "\u2551") << r;
@@ -97,7 +94,7 @@ TEST(Quad, WideNumbersStayInsideTheFrame) {
 // Moving from complex roots to real ones: every text written is cleared to
 // the end of its row, so nothing of the longer earlier texts is left.
 TEST(Quad, ShorterResultsLeaveNothingOfLongerOnes) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.keys({'1', kEnter, '2', kEnter, '5', kEnter, kUp, '1'});
     h.run([] { quad(); });
@@ -125,7 +122,7 @@ TEST(Quad, FieldsWrapAroundAndTypingReplaces) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Harness h;
+        Kvr3Harness h;
         paint_borders();
         for (int k : c.keys) h.keys.key(k);
         h.run([] { quad(); });
@@ -137,14 +134,14 @@ TEST(Quad, FieldsWrapAroundAndTypingReplaces) {
 }
 
 TEST(Quad, XLeavesAndEachVisitStartsEmpty) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.keys({'1', kEnter, '-', '3', 'X'});
     int result = -5;
-    EXPECT_EQ(h.run([&] { result = quad(); }), -1);
+    EXPECT_EQ(h.run([&] { result = quad(); }), Harness::kReturned);
     EXPECT_EQ(result, 0);
     EXPECT_FALSE(h.screen().cursor_visible());
-    EXPECT_EQ(h.run([] { quad(); }), -2);
+    EXPECT_EQ(h.run([] { quad(); }), Harness::kKeysRanOut);
     for (int i = 0; i < 3; ++i) EXPECT_STREQ(quad_page[i].buffer, "") << i;
     EXPECT_EQ(h.cells(11, 41, 72), "But A is 0 so x cannot be found.");
     EXPECT_EQ(h.cells(8, 62, 66), "0.00 ");
@@ -171,7 +168,7 @@ TEST(Quad, HelpTextIsExactAndEscRestoresTheForm) {
     for (const char* l : lines) joined += std::string(l) + "\r\n";
     EXPECT_EQ(std::string(quad_help), joined);
 
-    Harness shown;
+    Kvr3Harness shown;
     paint_borders();
     shown.keys.key(kF1);
     shown.run([] { quad(); });
@@ -182,22 +179,15 @@ TEST(Quad, HelpTextIsExactAndEscRestoresTheForm) {
     }
     EXPECT_EQ(shown.cells(19, 3, 78), std::string(76, ' '));
 
-    auto snapshot = [](const Harness& h) {
-        std::vector<std::string> rows;
-        for (int r = 4; r <= 24; ++r) rows.push_back(h.row(r) + "|" + h.screen().row_attrs(r));
-        return rows;
-    };
-    Harness before;
+    Kvr3Harness before;
     paint_borders();
     before.keys.keys({'1', kEnter, '2', kEnter, '5'});
     before.run([] { quad(); });
-    Harness after;
+    Kvr3Harness after;
     paint_borders();
     after.keys.keys({'1', kEnter, '2', kEnter, '5', kF1, 'q', kEsc});
     after.run([] { quad(); });
-    EXPECT_EQ(snapshot(after), snapshot(before));
-    EXPECT_EQ(after.screen().cursor_column(), before.screen().cursor_column());
-    EXPECT_EQ(after.screen().cursor_row(), before.screen().cursor_row());
+    expect_same_screen(after, before, 4, 24);
     EXPECT_EQ(after.keys.beeps, 1);
 }
 

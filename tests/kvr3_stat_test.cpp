@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "kvr3/stat.h"
-#include "tests/harness.h"
+#include "tests/kvr3_harness.h"
 
 namespace {
 
 using namespace con;
+using namespace kvr3test;
 
 // Screen position of the entry box: main-window (25, 4).
 constexpr int kEntryColumn = 26;
@@ -26,39 +27,12 @@ std::string row_of(std::initializer_list<std::pair<int, std::string>> parts) {
     return out;
 }
 
-// The list lives in the module for the whole run and only X empties it; a
-// test that stops when its keys run out starts the next one from a fresh
-// program's empty list.
-int run_stat(Harness& h) {
-    stat_entries = 0;
-    return h.run([] { stat(); });
-}
+// The list lives in the module for the whole run and only X empties it; each
+// Kvr3Harness starts from a fresh program's empty list.
+int run_stat(Harness& h) { return h.run([] { stat(); }); }
 
 std::vector<double> list_of() {
     return std::vector<double>(stat_entry_array, stat_entry_array + stat_entries);
-}
-
-std::vector<std::string> snapshot(const Harness& h) {
-    std::vector<std::string> rows;
-    for (int r = 1; r <= 25; ++r) rows.push_back(h.row(r) + "|" + h.screen().row_attrs(r));
-    return rows;
-}
-
-void expect_frame_intact(const Harness& h) {
-    EXPECT_EQ(h.cells(1, 1, 1), "\u2554");
-    EXPECT_EQ(h.cells(1, 80, 80), "\u2557");
-    for (int c = 2; c <= 79; ++c)
-        EXPECT_EQ(h.cells(1, c, c), c == 21 || c == 69 ? "\u2566" : "\u2550") << c;
-    EXPECT_EQ(h.cells(3, 1, 1), "\u255F");
-    EXPECT_EQ(h.cells(3, 80, 80), "\u2562");
-    EXPECT_EQ(h.cells(3, 21, 21), "\u2568");
-    EXPECT_EQ(h.cells(25, 1, 1), "\u255A");
-    EXPECT_EQ(h.cells(25, 80, 80), "\u255D");
-    for (int c = 2; c <= 79; ++c) EXPECT_EQ(h.cells(25, c, c), "\u2550") << c;
-    for (int r = 4; r <= 24; ++r) {
-        EXPECT_EQ(h.cells(r, 1, 1), "\u2551") << r;
-        EXPECT_EQ(h.cells(r, 80, 80), "\u2551") << r;
-    }
 }
 
 const char* const kHistoryLabels[10] = {
@@ -68,10 +42,10 @@ const char* const kHistoryLabels[10] = {
 };
 
 TEST(Stat, FreshStartShowsTemplateAndUndefinedResults) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.idle(1);
-    EXPECT_EQ(run_stat(h), -2);
+    EXPECT_EQ(run_stat(h), Harness::kKeysRanOut);
     EXPECT_EQ(h.main_row(1), "");
     EXPECT_EQ(h.main_row(2), row_of({{5, "Enter The List of Up to 200 Numbers :"}}));
     EXPECT_EQ(h.main_row(3), "");
@@ -104,7 +78,7 @@ TEST(Stat, FreshStartShowsTemplateAndUndefinedResults) {
 }
 
 TEST(Stat, WorkedExample) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.text("2\n4\n4\n4\n5\n5\n7\n9\n");
     run_stat(h);
@@ -141,10 +115,10 @@ class StatKeys : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(StatKeys, LeaveListFieldAndBeeps) {
     const ListCase& c = GetParam();
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     for (int k : c.keys) h.keys.key(k);
-    EXPECT_EQ(run_stat(h), -2);
+    EXPECT_EQ(run_stat(h), Harness::kKeysRanOut);
     EXPECT_EQ(list_of(), c.list);
     EXPECT_STREQ(stat_page[0].buffer, c.field);
     EXPECT_EQ(h.cells(kEntryRow, kEntryColumn, kEntryColumn + 5),
@@ -187,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, StatKeys, ::testing::ValuesIn(kListCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Stat, SingleValueHasZeroVariance) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.text("7.5\n");
     run_stat(h);
@@ -198,7 +172,7 @@ TEST(Stat, SingleValueHasZeroVariance) {
 }
 
 TEST(Stat, BackspaceRedrawsStatisticsAndHistory) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.text("1\n2\n6\n");
     h.keys.key(kBackspace);
@@ -213,7 +187,7 @@ TEST(Stat, BackspaceRedrawsStatisticsAndHistory) {
     EXPECT_EQ(h.main_row(12), row_of({{5, kHistoryLabels[2]}, {26, " UNDEFINED"}}));
 
     // Back to an empty list: the statistics read UNDEFINED again.
-    Harness e;
+    Kvr3Harness e;
     paint_borders();
     e.keys.text("3\n");
     e.keys.key(kBackspace);
@@ -224,7 +198,7 @@ TEST(Stat, BackspaceRedrawsStatisticsAndHistory) {
 }
 
 TEST(Stat, HistoryShowsTheLastTenOfMore) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     for (int i = 1; i <= 12; ++i) h.keys.text(std::to_string(i) + "\n");
     run_stat(h);
@@ -243,13 +217,13 @@ TEST(Stat, TwoHundredFirstEntryIsDropped) {
         paint_borders();
         for (int i = 0; i < 200; ++i) h.keys.text(std::to_string(i % 10) + "\n");
     };
-    Harness full;
+    Kvr3Harness full;
     fill(full);
     run_stat(full);
     ASSERT_EQ(stat_entries, 200);
     auto at_200 = snapshot(full);
 
-    Harness h;
+    Kvr3Harness h;
     fill(h);
     h.keys.text("7\n");
     h.keys.text("3\n");
@@ -273,7 +247,7 @@ TEST(Stat, TwoHundredFirstEntryIsDropped) {
     expect_frame_intact(h);
 
     // Backspace from the full list drops the 200th value.
-    Harness b;
+    Kvr3Harness b;
     fill(b);
     b.keys.text("7\n");
     b.keys.key(kBackspace);
@@ -284,7 +258,7 @@ TEST(Stat, TwoHundredFirstEntryIsDropped) {
 }
 
 TEST(Stat, WidestValuesKeepTheFrame) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     set_title("Statistical Functions");
     for (int i = 0; i < 200; ++i) h.keys.text(i % 2 ? "-99999\n" : "999999\n");
@@ -306,7 +280,7 @@ TEST(Stat, WidestValuesKeepTheFrame) {
     EXPECT_NE(h.row(2).find("Statistical Functions"), std::string::npos);
 
     // All 200 at the top of the range.
-    Harness t;
+    Kvr3Harness t;
     paint_borders();
     for (int i = 0; i < 200; ++i) t.keys.text("999999\n");
     run_stat(t);
@@ -316,19 +290,18 @@ TEST(Stat, WidestValuesKeepTheFrame) {
 }
 
 TEST(Stat, LeavingEmptiesTheList) {
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     h.keys.text("5\n6\n");
     h.keys.key('X');
-    stat_entries = 0;
     int status = h.run([] { EXPECT_EQ(stat(), 0); });
-    EXPECT_EQ(status, -1);
+    EXPECT_EQ(status, Harness::kReturned);
     EXPECT_EQ(stat_entries, 0);
     EXPECT_FALSE(h.screen().cursor_visible());
 
     // The next visit starts with an empty list.
     h.keys.idle(1);
-    EXPECT_EQ(h.run([] { stat(); }), -2);
+    EXPECT_EQ(h.run([] { stat(); }), Harness::kKeysRanOut);
     EXPECT_EQ(h.main_row(4), row_of({{5, "Enter Value # 1"}, {40, "Sum                :"}, {61, "      0.00"}}));
     EXPECT_EQ(h.main_row(10), row_of({{5, kHistoryLabels[0]}, {26, " UNDEFINED"}}));
     EXPECT_EQ(h.cells(8, 62, 71), " UNDEFINED");
@@ -336,13 +309,12 @@ TEST(Stat, LeavingEmptiesTheList) {
 
 TEST(Stat, HelpThenEscRestoresTheForm) {
     std::vector<int> keys = {'3', kEnter, '4', kEnter, '-', '1'};
-    Harness h;
+    Kvr3Harness h;
     paint_borders();
     for (int k : keys) h.keys.key(k);
     run_stat(h);
-    auto before = snapshot(h);
 
-    Harness g;
+    Kvr3Harness g;
     paint_borders();
     for (int k : keys) g.keys.key(k);
     g.keys.keys({kF1, 'a'});
@@ -352,7 +324,7 @@ TEST(Stat, HelpThenEscRestoresTheForm) {
                              std::string(16, ' ') + "\u2551\u2551");
     EXPECT_EQ(g.keys.beeps, 1);
 
-    Harness e;
+    Kvr3Harness e;
     paint_borders();
     for (int k : keys) e.keys.key(k);
     e.keys.keys({kF1, kEsc, '2', kEnter});
@@ -360,17 +332,13 @@ TEST(Stat, HelpThenEscRestoresTheForm) {
     // The typed "-1" went on to "-12" after help closed.
     EXPECT_EQ(list_of(), (std::vector<double>{3, 4, -12}));
 
-    Harness f;
+    Kvr3Harness f;
     paint_borders();
     for (int k : keys) f.keys.key(k);
     f.keys.keys({kF1, kEsc});
     f.keys.idle(50);  // the clock tick shows the cursor again
     run_stat(f);
-    auto after = snapshot(f);
-    for (int r = 4; r <= 25; ++r)
-        EXPECT_EQ(after[static_cast<std::size_t>(r - 1)], before[static_cast<std::size_t>(r - 1)]) << r;
-    EXPECT_EQ(f.screen().cursor_column(), h.screen().cursor_column());
-    EXPECT_EQ(f.screen().cursor_row(), h.screen().cursor_row());
+    expect_same_screen(f, h, 4);
     EXPECT_TRUE(f.screen().cursor_visible());
 }
 

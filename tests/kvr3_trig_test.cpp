@@ -12,28 +12,20 @@
 
 #include "kvr3/kvr3.h"
 #include "kvr3/trig.h"
-#include "tests/harness.h"
+#include "tests/kvr3_harness.h"
 
 namespace {
 
 using namespace con;
+using namespace kvr3test;
 
 constexpr double kPi = 3.141592653589793;
 constexpr const char* kBar = "\u2502";
 
-// Types a value into each of the five fields (A, B, C, first x, increment)
-// and moves on with Enter; nullptr passes a field by, "" empties it.
-void fill(Harness& h, std::vector<const char*> values) {
-    for (const char* v : values) {
-        if (v && *v) h.keys.text(v);
-        if (v && !*v) h.keys.key(kBackspace);
-        h.keys.key(kEnter);
-    }
-}
-
+// Values for the five fields go in page order: A, B, C, first x, increment
+// (type_fields: nullptr passes a field by, "" empties it).
 Harness& run_trig(Harness& h) {
-    paint_borders();
-    h.run([] { trig(); });
+    run_on_frame(h, trig);
     return h;
 }
 
@@ -82,14 +74,8 @@ row_cells table_cells(const Harness& h, int i) {
             trimmed(h.cells(r, 62, 79))};
 }
 
-std::string repeat(const char* s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
-}
-
 TEST(Trig, FreshFormShowsTemplateAndInitialFields) {
-    Harness h;
+    Kvr3Harness h;
     run_trig(h);
     EXPECT_EQ(help_text, trig_help);
     EXPECT_EQ(h.main_row(2), "    To Solve y = A [sin|cos|tan] (Bx^C) :");
@@ -127,7 +113,7 @@ TEST(Trig, FreshFormShowsTemplateAndInitialFields) {
 }
 
 TEST(Trig, FreshTableOfTenRows) {
-    Harness h;
+    Kvr3Harness h;
     run_trig(h);
     const char* expected[10][4] = {
         {"15.00", "0.259", "0.966", "0.268"},     {"30.00", "0.500", "0.866", "0.577"},
@@ -167,8 +153,8 @@ TEST(Trig, WorkedCases) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Harness h;
-        fill(h, c.fields);
+        Kvr3Harness h;
+        type_fields(h, c.fields);
         run_trig(h);
         row_cells got = table_cells(h, c.row);
         EXPECT_EQ(got.x, c.expected.x);
@@ -179,8 +165,8 @@ TEST(Trig, WorkedCases) {
 }
 
 TEST(Trig, EmptyIncrementRepeatsTheFirstRow) {
-    Harness h;
-    fill(h, {nullptr, nullptr, nullptr, "60", ""});
+    Kvr3Harness h;
+    type_fields(h, {nullptr, nullptr, nullptr, "60", ""});
     run_trig(h);
     for (int i = 1; i < 10; ++i) EXPECT_EQ(h.main_row(11 + i), h.main_row(11)) << i;
 }
@@ -213,8 +199,8 @@ TEST(Trig, RowsWithoutATangent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Harness h;
-        fill(h, c.fields);
+        Kvr3Harness h;
+        type_fields(h, c.fields);
         run_trig(h);
         std::set<int> undefined;
         for (int i = 0; i < 10; ++i) {
@@ -344,7 +330,7 @@ TEST(Trig, FieldEditing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Harness h;
+        Kvr3Harness h;
         for (int k : c.keys) h.keys.key(k);
         EXPECT_EQ(run_trig(h).keys.beeps, c.beeps);
         for (int i = 0; i < 5; ++i) EXPECT_STREQ(trig_page[i].buffer, c.fields[i]) << i;
@@ -354,7 +340,7 @@ TEST(Trig, FieldEditing) {
 }
 
 TEST(Trig, TypedValuesShowInTheTable) {
-    Harness h;
+    Kvr3Harness h;
     h.keys.text("4");
     run_trig(h);
     EXPECT_EQ(h.cells(7, 26, 29), "4   ");
@@ -363,13 +349,13 @@ TEST(Trig, TypedValuesShowInTheTable) {
 }
 
 TEST(Trig, XLeavesAndEachVisitStartsAfresh) {
-    Harness h;
+    Kvr3Harness h;
     h.keys.keys({'7', kEnter, '3', 'X'});
     int result = -5;
-    EXPECT_EQ(h.run([&] { result = trig(); }), -1);
+    EXPECT_EQ(h.run([&] { result = trig(); }), Harness::kReturned);
     EXPECT_EQ(result, 0);
     EXPECT_FALSE(h.screen().cursor_visible());
-    EXPECT_EQ(h.run([] { trig(); }), -2);
+    EXPECT_EQ(h.run([] { trig(); }), Harness::kKeysRanOut);
     for (int i = 0; i < 5; ++i) EXPECT_STREQ(trig_page[i].buffer, i < 3 ? "1" : "15") << i;
     EXPECT_EQ(table_cells(h, 0).sin, "0.259");
 }
@@ -401,7 +387,7 @@ TEST(Trig, HelpFillsTheWholeWindow) {
     for (std::size_t i = 0; i < lines.size(); ++i) joined += lines[i] + (i + 1 < lines.size() ? "\r\n" : "");
     EXPECT_EQ(std::string(trig_help), joined);
 
-    Harness h;
+    Kvr3Harness h;
     h.keys.key(kF1);
     run_trig(h);
     std::vector<std::string> rows = lines;
@@ -417,31 +403,14 @@ TEST(Trig, HelpFillsTheWholeWindow) {
 }
 
 TEST(Trig, HelpClosesOntoTheSameForm) {
-    Harness before;
-    fill(before, {"2"});
+    Kvr3Harness before;
+    type_fields(before, {"2"});
     run_trig(before);
-    Harness after;
-    fill(after, {"2"});
+    Kvr3Harness after;
+    type_fields(after, {"2"});
     after.keys.keys({kF1, kEsc});
     run_trig(after);
-    for (int r = 4; r <= 25; ++r) EXPECT_EQ(after.row(r), before.row(r)) << r;
-    EXPECT_EQ(after.screen().cursor_column(), before.screen().cursor_column());
-    EXPECT_EQ(after.screen().cursor_row(), before.screen().cursor_row());
-}
-
-void expect_frame_intact(const Harness& h) {
-    EXPECT_EQ(h.cells(1, 1, 1), "\u2554");
-    EXPECT_EQ(h.cells(1, 2, 20), repeat("\u2550", 19));
-    EXPECT_EQ(h.cells(1, 80, 80), "\u2557");
-    EXPECT_EQ(h.cells(3, 1, 20), "\u255F" + repeat("\u2500", 19));
-    EXPECT_EQ(h.cells(3, 80, 80), "\u2562");
-    EXPECT_EQ(h.cells(25, 1, 1), "\u255A");
-    EXPECT_EQ(h.cells(25, 80, 80), "\u255D");
-    EXPECT_EQ(h.cells(25, 20, 60), repeat("\u2550", 41));
-    for (int r = 4; r <= 24; ++r) {
-        EXPECT_EQ(h.cells(r, 1, 1), "\u2551") << r;
-        EXPECT_EQ(h.cells(r, 80, 80), "\u2551") << r;
-    }
+    expect_same_screen(after, before, 4);
 }
 
 TEST(Trig, WidestValuesLeaveFrameAndTableIntact) {
@@ -457,8 +426,8 @@ TEST(Trig, WidestValuesLeaveFrameAndTableIntact) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Harness h;
-        fill(h, c.fields);
+        Kvr3Harness h;
+        type_fields(h, c.fields);
         run_trig(h);
         expect_frame_intact(h);
         EXPECT_EQ(h.main_row(2), "    To Solve y = A [sin|cos|tan] (Bx^C) :");
@@ -472,13 +441,15 @@ TEST(Trig, WidestValuesLeaveFrameAndTableIntact) {
         EXPECT_EQ(h.cells(24, 3, 13), std::string(11, ' '));
     }
 
-    Harness h;
-    fill(h, cases[2].fields);
+    Kvr3Harness h;
+    type_fields(h, cases[2].fields);
     run_trig(h);
-    double r = 320 * kPi / 180;
-    char expected[64];
-    std::snprintf(expected, sizeof expected, "%9.3lf", 9999 * std::tan(5905 * std::pow(r, 7.0)));
-    ASSERT_EQ(std::string(expected).size(), 17u);
+    // Worked out apart from the program, each step of its double-precision
+    // evaluation rounded to the nearest double and pow and tan taken exactly
+    // (2000-bit arithmetic): r = 320 pi / 180 = 5.585053606381854,
+    // r^7 = 169508.47681680034, 5905 r^7 = 1000947555.603206 (just short of
+    // a pole), tan = 256680957.5861685, times 9999: 17 characters.
+    const std::string expected = "2566552894904.099";
     for (int i = 0; i < 10; ++i) EXPECT_EQ(h.cells(14 + i, 63, 79), expected) << i;
     EXPECT_EQ(h.main_row(21), "");
 }

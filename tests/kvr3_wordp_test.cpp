@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "kvr3/wordp.h"
-#include "tests/harness.h"
+#include "tests/kvr3_harness.h"
 
 namespace {
 
 using namespace con;
+using namespace kvr3test;
 
 // Screen cells of the answer boxes: main-window (5, 13), (5, 15), (5, 17).
 constexpr int kBoxColumn = 6;
@@ -25,12 +26,6 @@ void fresh_run() {
 
 std::string comparison(const char* verdict, const std::string& typed) {
     return std::string(19, ' ') + "The correct answer is" + verdict + typed;
-}
-
-std::vector<std::string> snapshot(const Harness& h) {
-    std::vector<std::string> rows;
-    for (int r = 1; r <= 25; ++r) rows.push_back(h.row(r) + "|" + h.screen().row_attrs(r));
-    return rows;
 }
 
 void expect_bill(const Harness& h, const char* picked, const char* gave, const char* stanley) {
@@ -80,10 +75,10 @@ void expect_fresh_comparisons(const Harness& h) {
 
 // The first three visits of a run: Bill's apples twice, then John and Susan.
 TEST(Wordp, FirstVisitOfARun) {
-    Harness h;
+    Kvr3Harness h;
     fresh_run();
     h.keys.idle(1);
-    EXPECT_EQ(h.run([] { wordp(); }), -2);
+    EXPECT_EQ(h.run([] { wordp(); }), Harness::kKeysRanOut);
     EXPECT_EQ(prob_num, 1);
     EXPECT_EQ(p2v1, 85);
     EXPECT_EQ(p2v2, 56);
@@ -99,15 +94,15 @@ TEST(Wordp, FirstVisitOfARun) {
 }
 
 TEST(Wordp, SecondAndThirdVisitsDrawAfresh) {
-    Harness h;
+    Kvr3Harness h;
     fresh_run();
     h.keys.keys({'5', '8', 'X'});
-    EXPECT_EQ(h.run([] { EXPECT_EQ(wordp(), 0); }), -1);
+    EXPECT_EQ(h.run([] { EXPECT_EQ(wordp(), 0); }), Harness::kReturned);
     EXPECT_FALSE(h.screen().cursor_visible());
 
     // Second visit: empty fields, new numbers.
     h.keys.keys({'X'});
-    EXPECT_EQ(h.run([] { wordp(); }), -1);
+    EXPECT_EQ(h.run([] { wordp(); }), Harness::kReturned);
     EXPECT_EQ(prob_num, 1);
     EXPECT_EQ((std::vector<int>{p2v1, p2v2, p2v3}), (std::vector<int>{34, 10, 13}));
     EXPECT_EQ((std::vector<int>{answers[0], answers[1], answers[2]}), (std::vector<int>{12, 22, 9}));
@@ -118,7 +113,7 @@ TEST(Wordp, SecondAndThirdVisitsDrawAfresh) {
 
     // Third visit: John and Susan, with a one-digit cost after two blanks.
     h.keys.idle(1);
-    EXPECT_EQ(h.run([] { wordp(); }), -2);
+    EXPECT_EQ(h.run([] { wordp(); }), Harness::kKeysRanOut);
     EXPECT_EQ(prob_num, 0);
     EXPECT_EQ((std::vector<int>{p1v1, p1v2, p1v3, p1v4}), (std::vector<int>{122, 117, 4, 86}));
     EXPECT_EQ((std::vector<int>{answers[0], answers[1], answers[2]}), (std::vector<int>{361, 235, 36}));
@@ -138,7 +133,7 @@ TEST(Wordp, AnswersFromGivenNumbers) {
 }
 
 TEST(Wordp, ZeroNumbersAreRightAligned) {
-    Harness h;
+    Kvr3Harness h;
     activate_main_window();
     initialize_wordp_form();
     prob_num = 0;
@@ -165,7 +160,7 @@ class WordpTyping : public ::testing::TestWithParam<TypingCase> {};
 
 TEST_P(WordpTyping, LeavesComparisons) {
     const TypingCase& c = GetParam();
-    Harness h;
+    Kvr3Harness h;
     fresh_run();
     for (int k : c.keys) h.keys.key(k);
     h.run([] { wordp(); });
@@ -201,14 +196,14 @@ INSTANTIATE_TEST_SUITE_P(Keys, WordpTyping, ::testing::ValuesIn(kTypingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Wordp, FieldTextsAndCursor) {
-    Harness h;
+    Kvr3Harness h;
     fresh_run();
     h.keys.keys({'0'});
     h.run([] { wordp(); });
     EXPECT_EQ(h.cells(kBoxRows[0], kBoxColumn, kBoxColumn + 5), "0     ");
     EXPECT_EQ(h.screen().cursor_column(), kBoxColumn);  // the zero rule keeps the caret
 
-    Harness g;
+    Kvr3Harness g;
     fresh_run();
     g.keys.keys({kDown, '2', '7'});
     g.run([] { wordp(); });
@@ -219,7 +214,7 @@ TEST(Wordp, FieldTextsAndCursor) {
 }
 
 TEST(Wordp, WidestAnswersKeepTheFrame) {
-    Harness h;
+    Kvr3Harness h;
     fresh_run();
     set_title("Word Problems");
     for (int k = 0; k < 3; ++k) {
@@ -249,13 +244,12 @@ TEST(Wordp, WidestAnswersKeepTheFrame) {
 
 TEST(Wordp, HelpThenEscRestoresTheForm) {
     const std::vector<int> keys = {'5', kDown, '2'};
-    Harness h;
+    Kvr3Harness h;
     fresh_run();
     for (int k : keys) h.keys.key(k);
     h.run([] { wordp(); });
-    auto before = snapshot(h);
 
-    Harness g;
+    Kvr3Harness g;
     fresh_run();
     for (int k : keys) g.keys.key(k);
     g.keys.keys({kF1, '1'});
@@ -264,21 +258,17 @@ TEST(Wordp, HelpThenEscRestoresTheForm) {
     EXPECT_EQ(g.row(16), "\u2551\u2551 time, in any field." + std::string(56, ' ') + "\u2551\u2551");
     EXPECT_EQ(g.keys.beeps, 1);
 
-    Harness e;
+    Kvr3Harness e;
     fresh_run();
     for (int k : keys) e.keys.key(k);
     e.keys.keys({kF1, kEsc});
     e.keys.idle(50);
     e.run([] { wordp(); });
-    auto after = snapshot(e);
-    for (int r = 4; r <= 25; ++r)
-        EXPECT_EQ(after[static_cast<std::size_t>(r - 1)], before[static_cast<std::size_t>(r - 1)]) << r;
-    EXPECT_EQ(e.screen().cursor_column(), h.screen().cursor_column());
-    EXPECT_EQ(e.screen().cursor_row(), h.screen().cursor_row());
+    expect_same_screen(e, h, 4);
     EXPECT_TRUE(e.screen().cursor_visible());
 
     // Editing goes on where it was: "2" becomes "27", the right answer.
-    Harness f;
+    Kvr3Harness f;
     fresh_run();
     for (int k : keys) f.keys.key(k);
     f.keys.keys({kF1, kEsc, '7'});

@@ -150,6 +150,29 @@ TEST(Table, TypedValueThatIsNotANumberEndsTheProgram) {
     }
 }
 
+// A value too large for the real type, typed or reached by the angle's
+// addition, ends the program with error 205; printed rows stay printed.
+TEST(Table, ValueOutOfTheRealRangeEndsTheProgram) {
+    struct Case {
+        const char* keys;
+        std::size_t rows_printed;
+    } cases[] = {
+        {"p1e39\n", 0},
+        {"p0\n1.8e38\n", 0},
+        {"p1e38\n1.7e38\n1e38\n", 1},  // 1e38 printed, then 2e38 is out of range
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Harness h;
+        h.keys.text(c.keys);
+        EXPECT_EQ(h.run(kvr3problem::TABLE), 205);
+        bool reported = false;
+        for (int r = 1; r <= 25; ++r) reported = reported || h.row(r) == "Runtime error 205 at 0000:0000.";
+        EXPECT_TRUE(reported);
+        EXPECT_EQ(printed_rows(h).size(), c.rows_printed);
+    }
+}
+
 // An empty line is no value: the next line is read. After the number the
 // rest of the line is ignored.
 TEST(Table, EmptyLinesArePassedOverAndTheRestOfALineIgnored) {

@@ -1,40 +1,30 @@
-// Start-up and the main loop.
-#include <algorithm>
-
+// The entry point of the kvr3 executable: options, then the program on the console.
+#include "console/app.h"
 #include "kvr3/kvr3.h"
-#include "kvr3/stat.h"
-#include "kvr3/wordp.h"
+#include "kvr3_version.h"
 
-void reset_program_state() {
-    main_menu_index = 0;
-    help_text = nullptr;
-    stat_entries = 0;
-    std::ranges::fill(stat_entry_array, 0.0);
-    prob_num = 0;
-    p1v1 = p1v2 = p1v3 = p1v4 = 0;
-    p2v1 = p2v2 = p2v3 = 0;
-    std::ranges::fill(answers, std::int16_t{0});
-}
+namespace {
 
-void kvr3_main() {
-    reset_program_state();
-    con::random_seed(30);
-    con::window(1, 1, 80, 25);
-    con::textattr(0x07);
-    cursor_off();
-    intro();
-    con::clrscr();
-    info_2();
-    help_text = main_help;
-    initialize_main_menu_structure();
-    paint_borders();
-    set_title("Main Menu");
-    for (;;) {
-        int i = do_main_menu();
-        set_title(main_menu[i].title);
-        main_menu[i].action();
-        help_text = main_help;
-        set_title("Main Menu");
-        update_clock();
-    }
+const char kHelp[] =
+    "Usage: kvr3\n"
+    "\n"
+    "A framed, menu-driven set of twelve mathematics solver forms for an\n"
+    "80 x 25 terminal: base conversion, quadratic equations, polynomial\n"
+    "intersection and derivatives, lines, a trigonometric table, linear\n"
+    "systems by Cramer's rule, the chain rule, statistics and word problems.\n"
+    "\n"
+    "Keys: in the menu, a letter A-M or the arrows, PgUp, PgDn and Enter choose\n"
+    "an entry; F1 opens the help of the current screen, Esc closes it; X (upper\n"
+    "case) leaves a form and, in the menu, the program.\n"
+    "\n"
+    "The program takes no arguments and reads no files. Without a terminal it\n"
+    "reads keys from standard input and prints its final screen at the end.\n"
+    "\n"
+    "Exit status: 0 when left normally or when input ends; 128 + N after\n"
+    "signal N; 1 when the terminal cannot be used.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return con::run_program(argc, argv, con::ProgramInfo{"kvr3", kvr3_version, kHelp}, kvr3_main);
 }

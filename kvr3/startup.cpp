@@ -1,0 +1,40 @@
+// Start-up and the main loop.
+#include <algorithm>
+
+#include "kvr3/kvr3.h"
+#include "kvr3/stat.h"
+#include "kvr3/wordp.h"
+
+void reset_program_state() {
+    main_menu_index = 0;
+    help_text = nullptr;
+    stat_entries = 0;
+    std::ranges::fill(stat_entry_array, 0.0);
+    prob_num = 0;
+    p1v1 = p1v2 = p1v3 = p1v4 = 0;
+    p2v1 = p2v2 = p2v3 = 0;
+    std::ranges::fill(answers, std::int16_t{0});
+}
+
+void kvr3_main() {
+    reset_program_state();
+    con::random_seed(30);
+    con::window(1, 1, 80, 25);
+    con::textattr(0x07);
+    cursor_off();
+    intro();
+    con::clrscr();
+    info_2();
+    help_text = main_help;
+    initialize_main_menu_structure();
+    paint_borders();
+    set_title("Main Menu");
+    for (;;) {
+        int i = do_main_menu();
+        set_title(main_menu[i].title);
+        main_menu[i].action();
+        help_text = main_help;
+        set_title("Main Menu");
+        update_clock();
+    }
+}

@@ -27,6 +27,7 @@ import sys
 import tempfile
 import time
 
+sys.dont_write_bytecode = True  # no cache directory left in bench/
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from measure_kvr3 import (HERE, TABLE_HEAD, Session, build_reference, end_session, expect, pump_until,  # noqa: E402
                           settle, start_reference, table_row, terminal_env, windows)

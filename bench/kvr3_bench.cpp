@@ -13,7 +13,8 @@
 #include "console/console.h"
 #include "console/scripted.h"
 #include "console/terminal.h"
-#include "kvr3/kvr3.h"
+#include "kvr3/frame.h"
+#include "kvr3/quad.h"
 #include "numbers/token_reader.h"
 
 namespace {
@@ -98,13 +99,13 @@ BENCHMARK(BM_RenderOneRowChanged);
 void BM_QuadRefresh(benchmark::State& state) {
     con::ScriptedBackend keys;
     con::Console console(keys);
-    paint_borders();
-    initialize_quad_form();
-    draw_quad_template();
-    std::snprintf(quad_page[0].buffer, 7, "%s", "1");
-    std::snprintf(quad_page[1].buffer, 7, "%s", "-3.5");
-    std::snprintf(quad_page[2].buffer, 7, "%s", "2");
-    for (auto _ : state) quad_refresh_fields();
+    kvr3::paint_borders();
+    kvr3::initialize_quad_form();
+    kvr3::draw_quad_template();
+    std::snprintf(kvr3::quad_page[0].buffer, 7, "%s", "1");
+    std::snprintf(kvr3::quad_page[1].buffer, 7, "%s", "-3.5");
+    std::snprintf(kvr3::quad_page[2].buffer, 7, "%s", "2");
+    for (auto _ : state) kvr3::quad_refresh_fields();
 }
 BENCHMARK(BM_QuadRefresh);
 

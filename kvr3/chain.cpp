@@ -10,6 +10,12 @@
 #include <cstdio>
 #include <limits>
 
+#include "kvr3/frame.h"
+#include "kvr3/help.h"
+#include "kvr3/help_texts.h"
+
+namespace kvr3 {
+
 entry_field chain_page[9];
 const char* const chain_lst = "-0123456789.";
 
@@ -159,3 +165,5 @@ int chain() {
     chain_refresh_fields();
     return run_form(kChainForm);
 }
+
+}  // namespace kvr3

@@ -1,8 +1,17 @@
-// Chain-rule module: the power rule it evaluates with, beside the
-// declarations every module shares in kvr3.h.
+// Chain rule: f(x) = A (Bx^C + Dx^E + F)^G and its derivative at two values
+// of x, with the power rule it evaluates by.
 #pragma once
+#include "kvr3/form.h"
 
-#include "kvr3/kvr3.h"
+namespace kvr3 {
+
+extern entry_field chain_page[];
+void initialize_chain_form();
+void draw_chain_template();
+void chain_refresh_fields();
+// The module's main function, the action of its menu entry: runs the form
+// until X and returns 0.
+int chain();
 
 // The characters that may be typed into a chain-rule field.
 extern const char* const chain_lst;
@@ -11,3 +20,5 @@ extern const char* const chain_lst;
 // e, a negative exponent gives the reciprocal of the positive power, and a
 // negative base with an exponent that is not whole has no real value (NaN).
 double power(double base, double exponent);
+
+}  // namespace kvr3

@@ -3,11 +3,17 @@
 // read in that field's base and all four fields are rewritten after every
 // accepted key. The module runs its own key loop: Space clears the fields, a
 // number never starts with 0, and a number above 2147483647 is refused.
+#include "kvr3/conv.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
-#include "kvr3/kvr3.h"
+#include "kvr3/frame.h"
+#include "kvr3/help.h"
+#include "kvr3/help_texts.h"
+
+namespace kvr3 {
 
 entry_field conversion_page[4];
 
@@ -218,3 +224,5 @@ int conv() {
         form_clock_tick(s);
     }
 }
+
+}  // namespace kvr3

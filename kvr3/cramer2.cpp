@@ -6,7 +6,12 @@
 
 #include <cstdio>
 
-#include "kvr3/kvr3.h"
+#include "kvr3/cramer.h"
+#include "kvr3/frame.h"
+#include "kvr3/help.h"
+#include "kvr3/help_texts.h"
+
+namespace kvr3 {
 
 entry_field cramer2_page[6];
 std::uint8_t cramer2_video_buf[4000];
@@ -15,8 +20,6 @@ namespace {
 
 constexpr int kFields = 6;
 constexpr const char* kAllowed = "-0123456789.";
-// The main window in screen coordinates, the area the determinant page covers.
-constexpr con::Rect kMainWindow{2, 4, 79, 24};
 
 char cramer2_buffers[kFields][40];
 
@@ -141,7 +144,7 @@ void cramer2_refresh_fields() {
 void cramer2_det_form() {
     cursor_off();
     const cramer2_values v = compute_cramer2();
-    con::gettext(kMainWindow.left, kMainWindow.top, kMainWindow.right, kMainWindow.bottom, cramer2_video_buf);
+    save_main_window(cramer2_video_buf);
     con::clrscr();
 
     con::textattr(0x07);
@@ -166,3 +169,5 @@ int cramer2() {
     cramer2_refresh_fields();
     return run_form(kCramer2Form);
 }
+
+}  // namespace kvr3

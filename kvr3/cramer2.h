@@ -1,7 +1,19 @@
-// The two-variable Cramer module beyond the standard module declarations:
-// the determinant page and its save area for the first page.
+// Two-variable linear systems by Cramer's rule, with a second page that
+// shows the determinants as matrices.
 #pragma once
 #include <cstdint>
+
+#include "kvr3/form.h"
+
+namespace kvr3 {
+
+extern entry_field cramer2_page[];
+void initialize_cramer2_form();
+void draw_cramer2_template();
+void cramer2_refresh_fields();
+// The module's main function, the action of its menu entry: runs the form
+// until X and returns 0.
+int cramer2();
 
 // The first page's main-window cells while the determinant page is shown;
 // separate from the help window's save area, so help can open over the
@@ -11,3 +23,5 @@ extern std::uint8_t cramer2_video_buf[4000];
 // Shows the determinant page over the saved first page until PgUp, then
 // restores the first page and shows the cursor.
 void cramer2_det_form();
+
+}  // namespace kvr3

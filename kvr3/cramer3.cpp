@@ -8,7 +8,12 @@
 
 #include <cstdio>
 
-#include "kvr3/kvr3.h"
+#include "kvr3/cramer.h"
+#include "kvr3/frame.h"
+#include "kvr3/help.h"
+#include "kvr3/help_texts.h"
+
+namespace kvr3 {
 
 entry_field cramer3_page[12];
 std::uint8_t cramer3_video_buf[4000];
@@ -17,8 +22,6 @@ namespace {
 
 constexpr int kFields = 12;
 constexpr const char* kAllowed = "-0123456789.";
-// The main window in screen coordinates, the area the determinant page covers.
-constexpr con::Rect kMainWindow{2, 4, 79, 24};
 
 char cramer3_buffers[kFields][40];
 
@@ -174,7 +177,7 @@ void cramer3_refresh_fields() {
 void cramer3_det_form() {
     cursor_off();
     const cramer3_values v = compute_cramer3();
-    con::gettext(kMainWindow.left, kMainWindow.top, kMainWindow.right, kMainWindow.bottom, cramer3_video_buf);
+    save_main_window(cramer3_video_buf);
     con::clrscr();
 
     con::textattr(0x07);
@@ -206,3 +209,5 @@ int cramer3() {
     cramer3_refresh_fields();
     return run_form(kCramer3Form);
 }
+
+}  // namespace kvr3

@@ -2,9 +2,15 @@
 // first and second derivatives, tabulated at six equally spaced values of x
 // from a minimum and an increment. The table is redrawn after every change to
 // any of the eight fields; Space empties the current field.
+#include "kvr3/deriv.h"
+
 #include <cstdio>
 
-#include "kvr3/kvr3.h"
+#include "kvr3/frame.h"
+#include "kvr3/help.h"
+#include "kvr3/help_texts.h"
+
+namespace kvr3 {
 
 entry_field deriv_page[8];
 
@@ -121,3 +127,5 @@ int deriv() {
     deriv_refresh_fields();
     return run_form(kDerivSpec);
 }
+
+}  // namespace kvr3

@@ -1,30 +1,19 @@
 // The help window: a framed box over the main window showing the text that
 // help_text points to, until Esc; the main window, the active window and the
 // cursor position are restored exactly when it closes.
-#include <cstring>
+#include "kvr3/help.h"
 
-#include "kvr3/kvr3.h"
+#include "kvr3/frame.h"
+
+namespace kvr3 {
 
 const char* help_text = nullptr;
 std::uint8_t screen_buf[4000];
 saved_window screen_at_entry;
 
-namespace {
-
-constexpr con::Rect kMainWindow{2, 4, 79, 24};
-constexpr con::Rect kHelpTextArea{3, 5, 78, 23};
-
-void repeat(char ch, int n) {
-    char line[81];
-    std::memset(line, ch, static_cast<std::size_t>(n));
-    con::cputs(std::string_view(line, static_cast<std::size_t>(n)));
-}
-
-}  // namespace
-
 void activate_help_window() {
     screen_at_entry = saved_window{con::active_window(), con::wherex(), con::wherey()};
-    con::gettext(kMainWindow.left, kMainWindow.top, kMainWindow.right, kMainWindow.bottom, screen_buf);
+    save_main_window(screen_buf);
     con::window(kMainWindow);
     con::clrscr();
     border_help_window();
@@ -32,7 +21,7 @@ void activate_help_window() {
 }
 
 void deactivate_help_window() {
-    con::puttext(kMainWindow.left, kMainWindow.top, kMainWindow.right, kMainWindow.bottom, screen_buf);
+    restore_main_window(screen_buf);
     con::window(screen_at_entry.window);
     con::gotoxy(screen_at_entry.x, screen_at_entry.y);
 }
@@ -44,7 +33,7 @@ void border_help_window() {
     con::textattr(0x70);
     con::gotoxy(1, 20);
     con::cputs("\xC8");
-    repeat('\xCD', 76);
+    write_repeated('\xCD', 76);
     con::cputs("\xBC");
     con::gotoxy(3, 20);
     con::cputs("\xB5");
@@ -56,7 +45,7 @@ void border_help_window() {
     con::insline();
     con::gotoxy(1, 1);
     con::cputs("\xC9");
-    repeat('\xCD', 76);
+    write_repeated('\xCD', 76);
     con::cputs("\xBB");
     con::gotoxy(32, 1);
     con::textattr(0x07);
@@ -89,3 +78,5 @@ void help() {
         }
     }
 }
+
+}  // namespace kvr3

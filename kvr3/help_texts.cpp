@@ -1,6 +1,8 @@
 // The help texts: one per screen, lines separated by CR LF, every line
 // starting with a space and at most 76 characters long.
-#include "kvr3/kvr3.h"
+#include "kvr3/help_texts.h"
+
+namespace kvr3 {
 
 const char* const main_help =
     " Welcome to the Main Menu of KOVRENTA III v2.00 ! -\r\n"
@@ -247,3 +249,5 @@ const char* const wordp_help =
     " You can move from one field to another by using the Up and Down\r\n"
     " arrow keys. To exit to the main menu, enter the letter \"X\" at any\r\n"
     " time, in any field.";
+
+}  // namespace kvr3

@@ -3,9 +3,15 @@
 // compared at six equally spaced values of x. Every accepted key redraws the
 // table of x, f1(x), f2(x) and a comment saying where the curves meet or
 // which one is the greater.
+#include "kvr3/inter.h"
+
 #include <cstdio>
 
-#include "kvr3/kvr3.h"
+#include "kvr3/frame.h"
+#include "kvr3/help.h"
+#include "kvr3/help_texts.h"
+
+namespace kvr3 {
 
 entry_field inter_page[10];
 
@@ -140,3 +146,5 @@ int inter() {
     inter_refresh_fields();
     return run_form(form_spec{inter_page, kFields, "-0123456789.", inter_refresh_fields, nullptr});
 }
+
+}  // namespace kvr3

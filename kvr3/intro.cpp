@@ -1,9 +1,12 @@
 // The two opening screens: the box with the program's name and the welcome
 // page, each written with stream output and left on the first key.
+#include "kvr3/intro.h"
+
 #include <string>
 
-#include "kvr3/kvr3.h"
+#include "kvr3/frame.h"
 
+namespace kvr3 {
 namespace {
 
 void wait_any_key() {
@@ -49,3 +52,5 @@ void info_2() {
         "\n");
     wait_any_key();
 }
+
+}  // namespace kvr3

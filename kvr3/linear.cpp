@@ -3,9 +3,15 @@
 // accepted key redraws the table of x, f1(x), f2(x) and a comment saying
 // where the lines meet or which one is the greater. A line whose A is 0 has
 // no value as a function of x and reads "UNDEFINED".
+#include "kvr3/linear.h"
+
 #include <cstdio>
 
-#include "kvr3/kvr3.h"
+#include "kvr3/frame.h"
+#include "kvr3/help.h"
+#include "kvr3/help_texts.h"
+
+namespace kvr3 {
 
 entry_field linear_page[10];
 
@@ -143,3 +149,5 @@ int linear() {
     linear_refresh_fields();
     return run_form(form_spec{linear_page, kFields, "-0123456789.", linear_refresh_fields, nullptr});
 }
+
+}  // namespace kvr3

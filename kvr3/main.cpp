@@ -1,6 +1,6 @@
 // The entry point of the kvr3 executable: options, then the program on the console.
 #include "console/app.h"
-#include "kvr3/kvr3.h"
+#include "kvr3/startup.h"
 #include "kvr3_version.h"
 
 namespace {
@@ -26,5 +26,5 @@ const char kHelp[] =
 }  // namespace
 
 int main(int argc, char** argv) {
-    return con::run_program(argc, argv, con::ProgramInfo{"kvr3", kvr3_version, kHelp}, kvr3_main);
+    return con::run_program(argc, argv, con::ProgramInfo{"kvr3", kvr3_version, kHelp}, kvr3::kvr3_main);
 }

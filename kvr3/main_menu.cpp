@@ -1,8 +1,25 @@
 // The main menu: its table of titles and actions, the moving highlight, the
 // keys that choose an entry, and the exit action.
+#include "kvr3/main_menu.h"
+
 #include <cstring>
 
-#include "kvr3/kvr3.h"
+#include "kvr3/chain.h"
+#include "kvr3/conv.h"
+#include "kvr3/cramer2.h"
+#include "kvr3/cramer3.h"
+#include "kvr3/deriv.h"
+#include "kvr3/frame.h"
+#include "kvr3/help.h"
+#include "kvr3/inter.h"
+#include "kvr3/linear.h"
+#include "kvr3/points.h"
+#include "kvr3/quad.h"
+#include "kvr3/stat.h"
+#include "kvr3/trig.h"
+#include "kvr3/wordp.h"
+
+namespace kvr3 {
 
 menu_entry main_menu[13];
 int main_menu_index = 0;
@@ -109,8 +126,10 @@ int do_main_menu() {
 
 int bye() {
     cursor_on();
-    con::window(1, 1, 80, 25);
+    con::window(kWholeScreen);
     con::clrscr();
     con::stream_write("\nGoodbye and thank you for using Kovrenta III...\n");
     con::exit_program(0);
 }
+
+}  // namespace kvr3

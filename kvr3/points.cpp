@@ -5,10 +5,16 @@
 // intercept and equation read "UNDEFINED" and only the distance is shown.
 // Every result stays on its own row: an equation too wide for its row is
 // written in exponent form.
+#include "kvr3/points.h"
+
 #include <cmath>
 #include <cstdio>
 
-#include "kvr3/kvr3.h"
+#include "kvr3/frame.h"
+#include "kvr3/help.h"
+#include "kvr3/help_texts.h"
+
+namespace kvr3 {
 
 entry_field points_page[4];
 
@@ -109,3 +115,5 @@ int points() {
     points_refresh_fields();
     return run_form(form_spec{points_page, 4, "-0123456789.", points_refresh_fields, nullptr});
 }
+
+}  // namespace kvr3

@@ -1,10 +1,16 @@
 // Quadratic equations: A, B and C of Ax^2 + Bx + C = 0 in three fields; the
 // discriminant, its sign and both roots, real or complex, are redrawn after
 // every accepted key.
+#include "kvr3/quad.h"
+
 #include <cmath>
 #include <cstdio>
 
-#include "kvr3/kvr3.h"
+#include "kvr3/frame.h"
+#include "kvr3/help.h"
+#include "kvr3/help_texts.h"
+
+namespace kvr3 {
 
 entry_field quad_page[3];
 
@@ -99,3 +105,5 @@ int quad() {
     quad_refresh_fields();
     return run_form(form_spec{quad_page, 3, "-0123456789.", quad_refresh_fields, nullptr});
 }
+
+}  // namespace kvr3

@@ -1,9 +1,17 @@
 // Start-up and the main loop.
+#include "kvr3/startup.h"
+
 #include <algorithm>
 
-#include "kvr3/kvr3.h"
+#include "kvr3/frame.h"
+#include "kvr3/help.h"
+#include "kvr3/help_texts.h"
+#include "kvr3/intro.h"
+#include "kvr3/main_menu.h"
 #include "kvr3/stat.h"
 #include "kvr3/wordp.h"
+
+namespace kvr3 {
 
 void reset_program_state() {
     main_menu_index = 0;
@@ -19,7 +27,7 @@ void reset_program_state() {
 void kvr3_main() {
     reset_program_state();
     con::random_seed(30);
-    con::window(1, 1, 80, 25);
+    con::window(kWholeScreen);
     con::textattr(0x07);
     cursor_off();
     intro();
@@ -38,3 +46,5 @@ void kvr3_main() {
         update_clock();
     }
 }
+
+}  // namespace kvr3

@@ -7,6 +7,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "kvr3/frame.h"
+#include "kvr3/help.h"
+#include "kvr3/help_texts.h"
+
+namespace kvr3 {
+
 entry_field stat_page[1];
 double stat_entry_array[kStatCapacity];
 std::int16_t stat_entries = 0;
@@ -169,3 +175,5 @@ int stat() {
         form_clock_tick(s);
     }
 }
+
+}  // namespace kvr3

@@ -1,9 +1,20 @@
-// Statistics module: the list of values and the redraw of its results, beside
-// the declarations every module shares in kvr3.h.
+// Statistics: a list of up to 200 numbers built one Return at a time, with
+// sum, mean, variance, standard deviation and the last ten values.
 #pragma once
 #include <cstdint>
 
-#include "kvr3/kvr3.h"
+#include "kvr3/form.h"
+
+namespace kvr3 {
+
+extern entry_field stat_page[];
+void initialize_stat_form();
+void draw_stat_template();
+// Redraws the field's text and the number of the next value.
+void stat_refresh_fields();
+// The module's main function, the action of its menu entry: runs the form
+// until X, which empties the list, and returns 0.
+int stat();
 
 constexpr int kStatCapacity = 200;
 
@@ -15,3 +26,5 @@ extern std::int16_t stat_entries;
 // Recomputes and redraws sum, mean, variance, standard deviation and the
 // ten-value history.
 void stat_refresh_answers();
+
+}  // namespace kvr3

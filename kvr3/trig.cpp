@@ -3,12 +3,17 @@
 // increment sit in five fields that start with "1", "1", "1", "15" and "15";
 // the whole table is redrawn after every accepted key. Cells that have no
 // value read "UNDEFINED".
+#include "kvr3/trig.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "kvr3/kvr3.h"
-#include "kvr3/trig.h"
+#include "kvr3/frame.h"
+#include "kvr3/help.h"
+#include "kvr3/help_texts.h"
+
+namespace kvr3 {
 
 entry_field trig_page[5];
 
@@ -136,3 +141,5 @@ int trig() {
     trig_refresh_fields();
     return run_form(form_spec{trig_page, 5, "-0123456789.", trig_refresh_fields, nullptr});
 }
+
+}  // namespace kvr3

@@ -6,6 +6,12 @@
 
 #include <cstdio>
 
+#include "kvr3/frame.h"
+#include "kvr3/help.h"
+#include "kvr3/help_texts.h"
+
+namespace kvr3 {
+
 entry_field wordp_page[3];
 
 const char* const prob[2] = {
@@ -157,3 +163,5 @@ int wordp() {
     wordp_refresh_fields();
     return run_form(form_spec{wordp_page, 3, "0123456789", wordp_refresh_fields, nullptr});
 }
+
+}  // namespace kvr3

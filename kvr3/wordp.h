@@ -1,10 +1,21 @@
-// Word-problem module: the two stored problems, the numbers drawn for them
-// and the correct answers, beside the declarations every module shares in
-// kvr3.h.
+// Word problems: one of two stored problems filled with drawn numbers, and
+// three answer fields compared with the correct answers.
 #pragma once
 #include <cstdint>
 
-#include "kvr3/kvr3.h"
+#include "kvr3/form.h"
+
+namespace kvr3 {
+
+extern entry_field wordp_page[];
+// Builds the page and draws both problems' numbers.
+void initialize_wordp_form();
+// The template: the answer boxes, then problem prob_num with its numbers.
+void draw_wordp_template();
+void wordp_refresh_fields();
+// The module's main function, the action of its menu entry: picks a problem,
+// runs the form until X and returns 0.
+int wordp();
 
 // The two problem texts, written from the main window's top-left corner.
 extern const char* const prob[2];
@@ -18,3 +29,5 @@ extern std::int16_t answers[3];
 
 // Works out answers from the numbers of problem prob_num.
 void set_wordp_answers();
+
+}  // namespace kvr3

@@ -12,6 +12,7 @@
 namespace {
 
 using namespace con;
+using namespace kvr3;
 
 struct Frame {
     std::string row1, row3, row25;

@@ -13,6 +13,7 @@
 namespace {
 
 using namespace con;
+using namespace kvr3;
 using namespace kvr3test;
 
 // Main-window entry position of each field, in page order.

@@ -13,6 +13,7 @@
 namespace {
 
 using namespace con;
+using namespace kvr3;
 using namespace kvr3test;
 
 // Screen cells of the four entry boxes: main-window column 20 is screen

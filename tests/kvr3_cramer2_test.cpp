@@ -13,6 +13,7 @@
 namespace {
 
 using namespace con;
+using namespace kvr3;
 using namespace kvr3test;
 
 // Screen cells of the fields' entry boxes: main-window columns 25 and 65,

@@ -13,6 +13,7 @@
 namespace {
 
 using namespace con;
+using namespace kvr3;
 using namespace kvr3test;
 
 // Screen cells of the entry boxes: main-window columns 18, 41 and 64 (one

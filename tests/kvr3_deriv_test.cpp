@@ -12,6 +12,7 @@
 namespace {
 
 using namespace con;
+using namespace kvr3;
 using namespace kvr3test;
 
 // Screen cells of the entry boxes (main-window column + 1, row + 3).

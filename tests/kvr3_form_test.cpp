@@ -8,6 +8,7 @@
 namespace {
 
 using namespace con;
+using namespace kvr3;
 using namespace kvr3test;
 
 // Screen cell of the A field's first character: main-window (25, 5).

@@ -17,7 +17,7 @@
 // text, the statistics list, the word problem), this one finds it as
 // start-up does, so the cases hold in any order.
 struct Kvr3Harness : Harness {
-    Kvr3Harness() { reset_program_state(); }
+    Kvr3Harness() { kvr3::reset_program_state(); }
 };
 
 namespace kvr3test {
@@ -54,7 +54,7 @@ inline void type_fields(Harness& h, std::initializer_list<const char*> texts, in
 // Draws the frame, queues the keys and runs the module's main function until
 // they run out.
 inline void run_on_frame(Harness& h, int (*module)(), const std::vector<int>& keys = {}) {
-    paint_borders();
+    kvr3::paint_borders();
     for (int k : keys) h.keys.key(k);
     EXPECT_EQ(h.run([module] { module(); }), Harness::kKeysRanOut);
 }

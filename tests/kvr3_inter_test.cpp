@@ -13,6 +13,7 @@
 namespace {
 
 using namespace con;
+using namespace kvr3;
 using namespace kvr3test;
 
 // Field texts in page order: A1 B1 C1 D1 A2 B2 C2 D2 Minimum Increment.

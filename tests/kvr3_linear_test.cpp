@@ -14,6 +14,7 @@
 namespace {
 
 using namespace con;
+using namespace kvr3;
 using namespace kvr3test;
 
 // Field texts in page order: A1 D1 M1 B1 A2 D2 M2 B2 Minimum Increment.

@@ -8,6 +8,7 @@
 namespace {
 
 using namespace con;
+using namespace kvr3;
 using namespace kvr3test;
 
 // Keys that pass the opening box and the welcome page.

@@ -12,6 +12,7 @@
 namespace {
 
 using namespace con;
+using namespace kvr3;
 using namespace kvr3test;
 
 // Types x1, y1, x2 and y2 (each followed by Enter); "" empties a field.

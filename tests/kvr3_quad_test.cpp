@@ -11,6 +11,7 @@
 namespace {
 
 using namespace con;
+using namespace kvr3;
 using namespace kvr3test;
 
 // Types the three coefficients (each followed by Enter) into a fresh form.

@@ -12,6 +12,7 @@
 namespace {
 
 using namespace con;
+using namespace kvr3;
 using namespace kvr3test;
 
 // Screen position of the entry box: main-window (25, 4).

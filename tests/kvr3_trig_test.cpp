@@ -17,6 +17,7 @@
 namespace {
 
 using namespace con;
+using namespace kvr3;
 using namespace kvr3test;
 
 constexpr double kPi = 3.141592653589793;

@@ -12,6 +12,7 @@
 namespace {
 
 using namespace con;
+using namespace kvr3;
 using namespace kvr3test;
 
 // Screen cells of the answer boxes: main-window (5, 13), (5, 15), (5, 17).

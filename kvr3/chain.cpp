@@ -8,22 +8,20 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 
-#include "kvr3/frame.h"
-#include "kvr3/help.h"
 #include "kvr3/help_texts.h"
+#include "kvr3/x_range.h"
 
 namespace kvr3 {
 
-entry_field chain_page[9];
-const char* const chain_lst = "-0123456789.";
+const char* const chain_lst = kNumberKeys;
 
 namespace {
 
-char chain_buffers[9][40];
-
-const field_layout kChainFields[9] = {
+// The constants A to G; Minimum and Increment follow them on the page.
+constexpr field_layout kChainConstantFields[] = {
     {"Enter A", 5, 4, 20, 4, 2, ""},
     {"Enter B", 5, 5, 20, 5, 2, ""},
     {"Enter C", 5, 6, 20, 6, 1, ""},
@@ -31,17 +29,14 @@ const field_layout kChainFields[9] = {
     {"Enter E", 40, 5, 55, 5, 1, ""},
     {"Enter F", 40, 6, 55, 6, 2, ""},
     {"Enter G", 40, 7, 55, 7, 1, ""},
-    {"Minimum Value", 5, 11, 25, 11, 2, "1"},
-    {"Increment Value", 45, 11, 65, 11, 2, "1"},
 };
+constexpr auto kChainFields = join(kChainConstantFields, x_range_fields(2));
+constexpr int kMinimumField = static_cast<int>(std::size(kChainConstantFields));
+constexpr int kIncrementField = kMinimumField + 1;
 
 const fixed_text kChainTemplate[] = {
     {5, 2, "For an Equation of the Form: f(x) = A ( Bx^C + Dx^E + F )^G"},
-    {2, 10,
-     "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
-     "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
-     "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
-     "\xC4"},
+    {2, 10, kXRangeRule},
     {2, 12,
      "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
      "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
@@ -61,19 +56,6 @@ const fixed_text kChainTemplate[] = {
 struct chain_constants {
     double a, b, c, d, e, f, g;
 };
-
-bool chain_extra_key(int key, form_state& s);
-
-const form_spec kChainForm{chain_page, 9, chain_lst, chain_refresh_fields, chain_extra_key};
-
-// Space empties the current field and starts it afresh, as on entering it.
-bool chain_extra_key(int key, form_state& s) {
-    if (key != con::kSpace) return false;
-    chain_page[s.field].buffer[0] = '\0';
-    chain_refresh_fields();
-    form_field_reset(kChainForm, s);
-    return true;
-}
 
 // Cells a result may take on its row: columns 12 to 77 of the main window.
 // Text reaching column 78 would carry the cursor to the next row, and the
@@ -118,6 +100,23 @@ void write_block(int row, float x, const chain_constants& k) {
     write_result(row + 2, dfx);
 }
 
+field_buffer chain_buffers[std::size(kChainFields)];
+
+}  // namespace
+
+entry_field chain_page[std::size(kChainFields)];
+
+namespace {
+
+const form_spec kChainForm{.page = chain_page,
+                           .buffers = chain_buffers,
+                           .layout = kChainFields,
+                           .texts = kChainTemplate,
+                           .allowed = chain_lst,
+                           .refresh = chain_refresh_fields,
+                           .own_keys = space_clears_field,
+                           .help = chain_help};
+
 }  // namespace
 
 double power(double base, double exponent) {
@@ -132,15 +131,8 @@ double power(double base, double exponent) {
     return std::pow(base, exponent);
 }
 
-void initialize_chain_form() {
-    build_page(chain_page, kChainFields, 9, chain_buffers);
-}
-
-void draw_chain_template() {
-    con::clrscr();
-    do_page(chain_page, 9);
-    write_texts(kChainTemplate);
-}
+void initialize_chain_form() { build_page(kChainForm); }
+void draw_chain_template() { draw_template(kChainForm); }
 
 void chain_refresh_fields() {
     draw_field_texts(chain_page);
@@ -149,21 +141,14 @@ void chain_refresh_fields() {
     chain_constants k{field_double(chain_page[0]), field_double(chain_page[1]), field_double(chain_page[2]),
                       field_double(chain_page[3]), field_double(chain_page[4]), field_double(chain_page[5]),
                       field_double(chain_page[6])};
-    float minimum = field_float(chain_page[7]);
-    float increment = field_float(chain_page[8]);
+    float minimum = field_float(chain_page[kMinimumField]);
+    float increment = field_float(chain_page[kIncrementField]);
 
     write_block(13, minimum, k);
     float second = minimum + increment;
     write_block(17, second, k);
 }
 
-int chain() {
-    activate_main_window();
-    help_text = chain_help;
-    initialize_chain_form();
-    draw_chain_template();
-    chain_refresh_fields();
-    return run_form(kChainForm);
-}
+int chain() { return run_module(kChainForm); }
 
 }  // namespace kvr3

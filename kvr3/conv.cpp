@@ -1,50 +1,58 @@
 // Base conversion: one non-negative whole number shown in decimal,
 // hexadecimal, octal and binary. Digits typed into any of the four fields are
 // read in that field's base and all four fields are rewritten after every
-// accepted key. The module runs its own key loop: Space clears the fields, a
-// number never starts with 0, and a number above 2147483647 is refused.
+// accepted key. The form runs on the common loop with keys of its own: the
+// field moves also change the prompt line, Space clears the fields, a number
+// never starts with 0, and a number above 2147483647 is refused.
 #include "kvr3/conv.h"
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
+#include <iterator>
 
 #include "kvr3/frame.h"
 #include "kvr3/help.h"
 #include "kvr3/help_texts.h"
 
 namespace kvr3 {
-
-entry_field conversion_page[4];
-
 namespace {
-
-char conversion_buffers[4][40];
 
 // The largest value any field may hold (a signed 32-bit number).
 constexpr long kMaxValue = 2147483647L;
 
-struct conversion_layout {
-    const char* label;
-    int label_column, label_row, entry_column, entry_row, width;
-    int radix;
-    const char* allowed;
-    const char* maximum;  // the largest value written in this base
-    const char* word;     // the base's name in the prompt line
+const field_layout kConversionFields[] = {
+    {"DECIMAL", 5, 4, 20, 4, 10},
+    {"HEXADECIMAL", 5, 6, 20, 6, 8},
+    {"OCTAL", 5, 8, 20, 8, 11},
+    {"BINARY", 5, 10, 20, 10, 31},
 };
 
-const conversion_layout kConversionFields[4] = {
-    {"DECIMAL", 5, 4, 20, 4, 10, 10, "0123456789", "2147483647", "Decimal "},
-    {"HEXADECIMAL", 5, 6, 20, 6, 8, 16, "0123456789ABCDEFabcdef", "7FFFFFFF", "Hexadecimal "},
-    {"OCTAL", 5, 8, 20, 8, 11, 8, "01234567", "17777777777", "Octal "},
-    {"BINARY", 5, 10, 20, 10, 31, 2, "01", "1111111111111111111111111111111", "Binary "},
+// Each field's base: its radix (one of its own per field), the characters
+// it takes, the largest value written in it, and its name in the prompt line.
+struct conversion_base {
+    int radix;
+    const char* allowed;
+    const char* maximum;
+    const char* word;
+};
+
+const conversion_base kBases[] = {
+    {10, "0123456789", "2147483647", "Decimal "},
+    {16, "0123456789ABCDEFabcdef", "7FFFFFFF", "Hexadecimal "},
+    {8, "01234567", "17777777777", "Octal "},
+    {2, "01", "1111111111111111111111111111111", "Binary "},
+};
+static_assert(std::size(kBases) == std::size(kConversionFields));
+
+const fixed_text kConversionTemplate[] = {
+    {5, 12, "Press SPACE BAR To Clear The Fields"},
 };
 
 // The order in which refresh_fields rewrites the fields.
-const int kRefreshOrder[4] = {0, 2, 1, 3};
+const int kRefreshOrder[] = {0, 2, 1, 3};
 
 // The allowed characters and the radix of the current field.
-const char* conv_lst = kConversionFields[0].allowed;
+const char* conv_lst = kBases[0].allowed;
 int base = 10;
 
 // The value of one digit character (either case), or -1.
@@ -88,35 +96,21 @@ void to_digits(long value, int radix, char* out) {
     out[n] = '\0';
 }
 
-// Moves the cursor to the current field's entry column plus the caret.
-void place_cursor(const form_state& s) {
-    const entry_field& f = conversion_page[s.field];
-    con::gotoxy(at_column(f.entry_at) + s.caret, at_row(f.entry_at));
-}
-
-void enter_field(form_state& s) {
-    set_entry_title(s.field);
-    s.caret = 0;
-    s.leading_zero = true;
-    place_cursor(s);
-}
-
-void conversion_backspace(form_state& s) {
-    entry_field& f = conversion_page[s.field];
-    s.caret -= 1;
-    if (s.caret < 0) {
-        warning_beep();
-        s.caret = 0;
+// The refresh after Backspace: the current field (the one whose radix is
+// base) read in its base, and its value written into all four fields.
+void refresh_from_current_field() {
+    for (std::size_t i = 0; i < std::size(kBases); ++i) {
+        if (kBases[i].radix != base) continue;
+        long value = 0;
+        read_conversion_field(conversion_page[i].buffer, base, &value);
+        refresh_fields(value);
     }
-    if (s.caret == 0) s.leading_zero = true;
-    f.buffer[s.caret] = '\0';
-    long value = 0;
-    read_conversion_field(f.buffer, base, &value);
-    refresh_fields(value);
-    place_cursor(s);
 }
 
-void conversion_character(form_state& s, int key) {
+// The character steps: a number never starts with 0, only the current base's
+// digits are taken, and a number above the maximum leaves 0 in all four
+// fields with the caret back at the start.
+void conversion_character(const form_spec& form, form_state& s, int key) {
     entry_field& f = conversion_page[s.field];
     if (key == '0' && s.leading_zero) {
         warning_beep();
@@ -143,37 +137,64 @@ void conversion_character(form_state& s, int key) {
     }
     refresh_fields(value);
     if (!overflow) s.caret += 1;
-    place_cursor(s);
+    form_place_cursor(form, s);
 }
+
+// The keys the conversion form handles its own way; Backspace is the common
+// loop's, with the refresh above.
+bool conversion_keys(int key, const form_spec& form, form_state& s) {
+    switch (key) {
+        case con::kEnter:
+        case con::kDown:
+        case con::kUp:
+            form_move(form, s, key == con::kUp ? -1 : 1);
+            set_entry_title(s.field);
+            return true;
+        case con::kSpace:
+            s.caret = 0;
+            s.leading_zero = true;
+            refresh_fields(0);
+            form_place_cursor(form, s);
+            return true;
+        case con::kBackspace: return false;
+        default: conversion_character(form, s, key); return true;
+    }
+}
+
+field_buffer conversion_buffers[std::size(kConversionFields)];
 
 }  // namespace
 
-void initialize_conversion_form() {
-    for (int i = 0; i < 4; ++i) {
-        const conversion_layout& l = kConversionFields[i];
-        conversion_page[i] = entry_field{at(l.label_column, l.label_row), at(l.entry_column, l.entry_row),
-                                         static_cast<std::int16_t>(l.width), nullptr, l.label};
-    }
-    give_buffers(conversion_page, 4, conversion_buffers);
-}
+entry_field conversion_page[std::size(kConversionFields)];
+
+namespace {
+
+const form_spec kConversionForm{.page = conversion_page,
+                                .buffers = conversion_buffers,
+                                .layout = kConversionFields,
+                                .texts = kConversionTemplate,
+                                .refresh = refresh_from_current_field,
+                                .own_keys = conversion_keys,
+                                .help = conv_help};
+
+}  // namespace
+
+void initialize_conversion_form() { build_page(kConversionForm); }
 
 void set_entry_title(int field) {
-    const conversion_layout& l = kConversionFields[field];
+    const conversion_base& b = kBases[field];
     int x = con::wherex(), y = con::wherey();
     con::gotoxy(5, 2);
-    con::cprintf("Enter A %sNumber (MAX = %s):", l.word, l.maximum);
+    con::cprintf("Enter A %sNumber (MAX = %s):", b.word, b.maximum);
     con::clreol();
     con::gotoxy(x, y);
-    conv_lst = l.allowed;
-    base = l.radix;
+    conv_lst = b.allowed;
+    base = b.radix;
 }
 
 void draw_conversion_template(int field) {
-    con::clrscr();
+    draw_template(kConversionForm);
     set_entry_title(field);
-    do_page(conversion_page, 4);
-    con::gotoxy(5, 12);
-    con::cputs("Press SPACE BAR To Clear The Fields");
 }
 
 void refresh_fields(long value) {
@@ -182,7 +203,7 @@ void refresh_fields(long value) {
     con::textattr(0x70);
     for (int i : kRefreshOrder) {
         entry_field& f = conversion_page[i];
-        to_digits(value, kConversionFields[i].radix, f.buffer);
+        to_digits(value, kBases[i].radix, f.buffer);
         con::gotoxy(at_column(f.entry_at), at_row(f.entry_at));
         con::cprintf("%-*s", f.width, f.buffer);
     }
@@ -190,39 +211,13 @@ void refresh_fields(long value) {
 }
 
 int conv() {
+    // The common set-up, but with the first field's prompt line and without
+    // a first refresh: the four boxes start empty.
     activate_main_window();
     help_text = conv_help;
     initialize_conversion_form();
     draw_conversion_template(0);
-    form_state s;
-    place_cursor(s);
-    cursor_on();
-    for (;;) {
-        int k = rawio();
-        switch (k) {
-            case 0: break;
-            case 'X': cursor_off(); return 0;
-            case con::kF1: help(); break;
-            case con::kEnter:
-            case con::kDown:
-                s.field = s.field == 3 ? 0 : s.field + 1;
-                enter_field(s);
-                break;
-            case con::kUp:
-                s.field = s.field == 0 ? 3 : s.field - 1;
-                enter_field(s);
-                break;
-            case con::kSpace:
-                s.caret = 0;
-                s.leading_zero = true;
-                refresh_fields(0);
-                place_cursor(s);
-                break;
-            case con::kBackspace: conversion_backspace(s); break;
-            default: conversion_character(s, k); break;
-        }
-        form_clock_tick(s);
-    }
+    return run_form(kConversionForm);
 }
 
 }  // namespace kvr3

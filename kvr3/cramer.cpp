@@ -54,7 +54,48 @@ void write_cleared_quotient(int column, int row, int blanks, double numerator, d
     write_quotient(numerator, det);
 }
 
-void determinant_page_keys(const std::uint8_t* saved_main_window) {
+bool fields_in_millionths(std::span<const entry_field> page, __int128* values) {
+    bool exact = true;
+    for (std::size_t i = 0; i < page.size(); ++i) exact = field_millionths(page[i].buffer, &values[i]) && exact;
+    return exact;
+}
+
+void draw_result_labels(const char* unknowns) {
+    write_at(5, 12, "DET  =");
+    for (int k = 0; unknowns[k]; ++k) {
+        con::gotoxy(5, 14 + 2 * k);
+        con::cprintf("DET%c =", unknowns[k]);
+        con::gotoxy(45, 12 + 2 * k);
+        con::cprintf("%c =", unknowns[k]);
+    }
+    write_at(5, 20, "Press PgDn To See The Determinants in Matrix Form");
+}
+
+void open_determinant_page(std::uint8_t* first_page) {
+    cursor_off();
+    save_main_window(first_page);
+    con::clrscr();
+    con::textattr(0x07);
+}
+
+void write_page_quotients(const char* unknowns, const double* numerators, double det,
+                          void (*write)(double numerator, double det)) {
+    for (int k = 0; unknowns[k]; ++k) {
+        const int top = 7 + 4 * k;
+        con::gotoxy(50, top);
+        con::cprintf("    DET%c  ", unknowns[k]);
+        con::gotoxy(50, top + 1);
+        con::cprintf("%c = \xC4\xC4\xC4\xC4 =", unknowns[k]);
+        write_at(50, top + 2, "    DET   ");
+    }
+    for (int k = 0; unknowns[k]; ++k) {
+        con::gotoxy(61, 8 + 4 * k);
+        write(numerators[k], det);
+    }
+}
+
+void run_determinant_page(const std::uint8_t* first_page) {
+    write_at(5, 20, "Press PgUp To See The First Page");
     for (;;) {
         int k = rawio();
         if (k == 0) {
@@ -63,7 +104,7 @@ void determinant_page_keys(const std::uint8_t* saved_main_window) {
         } else if (k == con::kF1) {
             help();
         } else if (k == con::kPgUp) {
-            restore_main_window(saved_main_window);
+            restore_main_window(first_page);
             cursor_on();
             return;
         } else {

@@ -5,25 +5,18 @@
 #include "kvr3/cramer2.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "kvr3/cramer.h"
-#include "kvr3/frame.h"
-#include "kvr3/help.h"
 #include "kvr3/help_texts.h"
 
 namespace kvr3 {
 
-entry_field cramer2_page[6];
 std::uint8_t cramer2_video_buf[4000];
 
 namespace {
 
-constexpr int kFields = 6;
-constexpr const char* kAllowed = "-0123456789.";
-
-char cramer2_buffers[kFields][40];
-
-const field_layout kCramer2Fields[kFields] = {
+const field_layout kCramer2Fields[] = {
     {"Enter The a1 Value", 5, 6, 25, 6, 4},
     {"Enter The b1 Value", 5, 7, 25, 7, 4},
     {"Enter The c1 Value", 5, 8, 25, 8, 4},
@@ -36,23 +29,17 @@ const fixed_text kCramer2Template[] = {
     {5, 2, "Given Two Equations In a1x + b1y = c1 AND  a2x + b2y = c2 :"},
     {5, 4, "For The First Equation"},
     {45, 4, "For The Second Equation"},
-    {5, 12, "DET  ="},
-    {5, 14, "DETx ="},
-    {5, 16, "DETy ="},
-    {45, 12, "x ="},
-    {45, 14, "y ="},
-    {5, 20, "Press PgDn To See The Determinants in Matrix Form"},
 };
 
-// The quotient texts of the determinant page; the values follow at column 61.
-const fixed_text kCramer2Quotients[] = {
-    {50, 7, "    DETx  "},
-    {50, 8, "x = \xC4\xC4\xC4\xC4 ="},
-    {50, 9, "    DET   "},
-    {50, 11, "    DETy  "},
-    {50, 12, "y = \xC4\xC4\xC4\xC4 ="},
-    {50, 13, "    DET   "},
-};
+}  // namespace
+
+entry_field cramer2_page[std::size(kCramer2Fields)];
+
+namespace {
+
+field_buffer cramer2_buffers[std::size(kCramer2Fields)];
+
+void draw_cramer2_labels() { draw_result_labels("xy"); }
 
 // The coefficients as read from the fields and the three determinants.
 struct cramer2_values {
@@ -78,10 +65,8 @@ cramer2_values compute_cramer2() {
     // a determinant that is exactly 0 in decimal (.001 x 3 - .1 x .03) can come
     // out as a tiny remainder and make x and y huge instead of UNDEFINED. The
     // exact decimal determinants decide which ones are 0.
-    __int128 e[6];
-    bool exact = true;
-    for (int i = 0; i < 6; ++i) exact = field_millionths(cramer2_page[i].buffer, &e[i]) && exact;
-    if (exact) {
+    __int128 e[std::size(kCramer2Fields)];
+    if (fields_in_millionths(cramer2_page, e)) {
         if (e[0] * e[4] - e[1] * e[3] == 0) v.det = 0;
         if (e[2] * e[4] - e[1] * e[5] == 0) v.detx = 0;
         if (e[0] * e[5] - e[2] * e[3] == 0) v.dety = 0;
@@ -103,30 +88,19 @@ void write_matrix(int top, const char* name, double a, double b, double c, doubl
     write_matrix_line(top + 2, "\xC0", c, d, "\xD9");
 }
 
-bool cramer2_extra_key(int key, form_state& state);
-
-const form_spec kCramer2Form{cramer2_page, kFields, kAllowed, cramer2_refresh_fields, cramer2_extra_key};
-
-// PgDn shows the determinant page; on return the cursor goes back to the
-// caret of the current field, whose editing state is untouched.
-bool cramer2_extra_key(int key, form_state& state) {
-    if (key != con::kPgDn) return false;
-    cramer2_det_form();
-    form_place_cursor(kCramer2Form, state);
-    return true;
-}
+const form_spec kCramer2Form{.page = cramer2_page,
+                             .buffers = cramer2_buffers,
+                             .layout = kCramer2Fields,
+                             .texts = kCramer2Template,
+                             .refresh = cramer2_refresh_fields,
+                             .own_keys = determinant_page_key<cramer2_det_form>,
+                             .help = cramer2_help,
+                             .draw_more = draw_cramer2_labels};
 
 }  // namespace
 
-void initialize_cramer2_form() {
-    build_page(cramer2_page, kCramer2Fields, kFields, cramer2_buffers);
-}
-
-void draw_cramer2_template() {
-    con::clrscr();
-    do_page(cramer2_page, kFields);
-    write_texts(kCramer2Template);
-}
+void initialize_cramer2_form() { build_page(kCramer2Form); }
+void draw_cramer2_template() { draw_template(kCramer2Form); }
 
 void cramer2_refresh_fields() {
     draw_field_texts(cramer2_page);
@@ -142,32 +116,16 @@ void cramer2_refresh_fields() {
 }
 
 void cramer2_det_form() {
-    cursor_off();
     const cramer2_values v = compute_cramer2();
-    save_main_window(cramer2_video_buf);
-    con::clrscr();
-
-    con::textattr(0x07);
+    open_determinant_page(cramer2_video_buf);
     write_matrix(3, "DET ", v.a1, v.b1, v.a2, v.b2);
     write_matrix(7, "DETx", v.c1, v.b1, v.c2, v.b2);
     write_matrix(11, "DETy", v.a1, v.c1, v.a2, v.c2);
-    write_texts(kCramer2Quotients);
-    con::gotoxy(61, 8);
-    write_quotient(v.detx, v.det);
-    con::gotoxy(61, 12);
-    write_quotient(v.dety, v.det);
-    write_at(5, 20, "Press PgUp To See The First Page");
-
-    determinant_page_keys(cramer2_video_buf);
+    const double numerators[] = {v.detx, v.dety};
+    write_page_quotients("xy", numerators, v.det, write_quotient);
+    run_determinant_page(cramer2_video_buf);
 }
 
-int cramer2() {
-    help_text = cramer2_help;
-    activate_main_window();
-    initialize_cramer2_form();
-    draw_cramer2_template();
-    cramer2_refresh_fields();
-    return run_form(kCramer2Form);
-}
+int cramer2() { return run_module(kCramer2Form); }
 
 }  // namespace kvr3

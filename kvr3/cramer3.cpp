@@ -7,26 +7,19 @@
 #include "kvr3/cramer3.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "kvr3/cramer.h"
-#include "kvr3/frame.h"
-#include "kvr3/help.h"
 #include "kvr3/help_texts.h"
 
 namespace kvr3 {
 
-entry_field cramer3_page[12];
 std::uint8_t cramer3_video_buf[4000];
 
 namespace {
 
-constexpr int kFields = 12;
-constexpr const char* kAllowed = "-0123456789.";
-
-char cramer3_buffers[kFields][40];
-
 // The four values of each equation, one column of fields per equation.
-const field_layout kCramer3Fields[kFields] = {
+const field_layout kCramer3Fields[] = {
     {"The a1 Value", 5, 6, 18, 6, 4},   {"The b1 Value", 5, 7, 18, 7, 4},
     {"The c1 Value", 5, 8, 18, 8, 4},   {"The d1 Value", 5, 9, 18, 9, 4},
     {"The a2 Value", 28, 6, 41, 6, 4},  {"The b2 Value", 28, 7, 41, 7, 4},
@@ -40,22 +33,17 @@ const fixed_text kCramer3Template[] = {
     {5, 4, "First Equation f1(x)"},
     {28, 4, "Second Equation f2(x)"},
     {51, 4, "Third Equation f3(x)"},
-    {5, 12, "DET  ="},
-    {5, 14, "DETx ="},
-    {5, 16, "DETy ="},
-    {5, 18, "DETz ="},
-    {45, 12, "x ="},
-    {45, 14, "y ="},
-    {45, 16, "z ="},
-    {5, 20, "Press PgDn To See The Determinants in Matrix Form"},
 };
 
-// The quotient texts of the determinant page; the values follow at column 61.
-const fixed_text kCramer3Quotients[] = {
-    {50, 7, "    DETx  "},  {50, 8, "x = \xC4\xC4\xC4\xC4 ="},  {50, 9, "    DET   "},
-    {50, 11, "    DETy  "}, {50, 12, "y = \xC4\xC4\xC4\xC4 ="}, {50, 13, "    DET   "},
-    {50, 15, "    DETz  "}, {50, 16, "z = \xC4\xC4\xC4\xC4 ="}, {50, 17, "    DET   "},
-};
+}  // namespace
+
+entry_field cramer3_page[std::size(kCramer3Fields)];
+
+namespace {
+
+field_buffer cramer3_buffers[std::size(kCramer3Fields)];
+
+void draw_cramer3_labels() { draw_result_labels("xyz"); }
 
 // The coefficients as read from the fields and the four determinants.
 struct cramer3_values {
@@ -79,9 +67,9 @@ double det3(double x1, double y1, double z1, double x2, double y2, double z2, do
 // Reads the twelve fields and works out the determinants.
 cramer3_values compute_cramer3() {
     cramer3_values v;
-    double* const slots[kFields] = {&v.a1, &v.b1, &v.c1, &v.d1, &v.a2, &v.b2,
-                                    &v.c2, &v.d2, &v.a3, &v.b3, &v.c3, &v.d3};
-    for (int i = 0; i < kFields; ++i) *slots[i] = field_double(cramer3_page[i]);
+    double* const slots[] = {&v.a1, &v.b1, &v.c1, &v.d1, &v.a2, &v.b2, &v.c2, &v.d2, &v.a3, &v.b3, &v.c3, &v.d3};
+    static_assert(std::size(slots) == std::size(kCramer3Fields));
+    for (std::size_t i = 0; i < std::size(slots); ++i) *slots[i] = field_double(cramer3_page[i]);
     v.det = det3(v.a1, v.b1, v.c1, v.a2, v.b2, v.c2, v.a3, v.b3, v.c3);
     v.detx = det3(v.d1, v.b1, v.c1, v.d2, v.b2, v.c2, v.d3, v.b3, v.c3);
     v.dety = det3(v.a1, v.d1, v.c1, v.a2, v.d2, v.c2, v.a3, v.d3, v.c3);
@@ -90,10 +78,8 @@ cramer3_values compute_cramer3() {
     // a determinant that is exactly 0 in decimal can come out as a tiny
     // remainder and make x, y and z huge instead of UNDEFINED. The exact
     // decimal determinants decide which ones are 0.
-    __int128 e[kFields];
-    bool exact = true;
-    for (int i = 0; i < kFields; ++i) exact = field_millionths(cramer3_page[i].buffer, &e[i]) && exact;
-    if (exact) {
+    __int128 e[std::size(kCramer3Fields)];
+    if (fields_in_millionths(cramer3_page, e)) {
         auto det3_exact = [](__int128 x1, __int128 y1, __int128 z1, __int128 x2, __int128 y2, __int128 z2,
                              __int128 x3, __int128 y3, __int128 z3) {
             return x1 * y2 * z3 + x2 * y3 * z1 + x3 * y1 * z2 - x1 * y3 * z2 - x2 * y1 * z3 - x3 * y2 * z1;
@@ -134,30 +120,19 @@ void write_page_quotient(double numerator, double det) {
         write_quotient(numerator, det);
 }
 
-bool cramer3_extra_key(int key, form_state& state);
-
-const form_spec kCramer3Form{cramer3_page, kFields, kAllowed, cramer3_refresh_fields, cramer3_extra_key};
-
-// PgDn shows the determinant page; on return the cursor goes back to the
-// caret of the current field, whose editing state is untouched.
-bool cramer3_extra_key(int key, form_state& state) {
-    if (key != con::kPgDn) return false;
-    cramer3_det_form();
-    form_place_cursor(kCramer3Form, state);
-    return true;
-}
+const form_spec kCramer3Form{.page = cramer3_page,
+                             .buffers = cramer3_buffers,
+                             .layout = kCramer3Fields,
+                             .texts = kCramer3Template,
+                             .refresh = cramer3_refresh_fields,
+                             .own_keys = determinant_page_key<cramer3_det_form>,
+                             .help = cramer3_help,
+                             .draw_more = draw_cramer3_labels};
 
 }  // namespace
 
-void initialize_cramer3_form() {
-    build_page(cramer3_page, kCramer3Fields, kFields, cramer3_buffers);
-}
-
-void draw_cramer3_template() {
-    con::clrscr();
-    do_page(cramer3_page, kFields);
-    write_texts(kCramer3Template);
-}
+void initialize_cramer3_form() { build_page(kCramer3Form); }
+void draw_cramer3_template() { draw_template(kCramer3Form); }
 
 void cramer3_refresh_fields() {
     draw_field_texts(cramer3_page);
@@ -175,12 +150,8 @@ void cramer3_refresh_fields() {
 }
 
 void cramer3_det_form() {
-    cursor_off();
     const cramer3_values v = compute_cramer3();
-    save_main_window(cramer3_video_buf);
-    con::clrscr();
-
-    con::textattr(0x07);
+    open_determinant_page(cramer3_video_buf);
     const double det[3][3] = {{v.a1, v.b1, v.c1}, {v.a2, v.b2, v.c2}, {v.a3, v.b3, v.c3}};
     const double detx[3][3] = {{v.d1, v.b1, v.c1}, {v.d2, v.b2, v.c2}, {v.d3, v.b3, v.c3}};
     const double dety[3][3] = {{v.a1, v.d1, v.c1}, {v.a2, v.d2, v.c2}, {v.a3, v.d3, v.c3}};
@@ -189,25 +160,11 @@ void cramer3_det_form() {
     write_matrix(7, "DETx", detx);
     write_matrix(11, "DETy", dety);
     write_matrix(15, "DETz", detz);
-    write_texts(kCramer3Quotients);
-    con::gotoxy(61, 8);
-    write_page_quotient(v.detx, v.det);
-    con::gotoxy(61, 12);
-    write_page_quotient(v.dety, v.det);
-    con::gotoxy(61, 16);
-    write_page_quotient(v.detz, v.det);
-    write_at(5, 20, "Press PgUp To See The First Page");
-
-    determinant_page_keys(cramer3_video_buf);
+    const double numerators[] = {v.detx, v.dety, v.detz};
+    write_page_quotients("xyz", numerators, v.det, write_page_quotient);
+    run_determinant_page(cramer3_video_buf);
 }
 
-int cramer3() {
-    help_text = cramer3_help;
-    activate_main_window();
-    initialize_cramer3_form();
-    draw_cramer3_template();
-    cramer3_refresh_fields();
-    return run_form(kCramer3Form);
-}
+int cramer3() { return run_module(kCramer3Form); }
 
 }  // namespace kvr3

@@ -5,39 +5,36 @@
 #include "kvr3/deriv.h"
 
 #include <cstdio>
+#include <iterator>
 
-#include "kvr3/frame.h"
-#include "kvr3/help.h"
 #include "kvr3/help_texts.h"
+#include "kvr3/x_range.h"
 
 namespace kvr3 {
-
-entry_field deriv_page[8];
-
 namespace {
 
-char deriv_buffers[8][40];
+const char* const deriv_lst = kNumberKeys;
 
-const char* const deriv_lst = "-0123456789.";
-
-const field_layout kDerivFields[8] = {
+// The coefficients A to F; Minimum and Increment follow them on the page.
+constexpr field_layout kDerivCoefficientFields[] = {
     {"Enter A", 5, 4, 20, 4, 4, ""},
     {"Enter B", 5, 6, 20, 6, 4, ""},
     {"Enter C", 5, 8, 20, 8, 4, ""},
     {"Enter D", 40, 4, 55, 4, 4, ""},
     {"Enter E", 40, 6, 55, 6, 4, ""},
     {"Enter F", 40, 8, 55, 8, 4, ""},
-    {"Minimum Value", 5, 11, 25, 11, 2, "1"},
-    {"Increment Value", 45, 11, 65, 11, 2, "1"},
 };
+constexpr auto kDerivFields = join(kDerivCoefficientFields, x_range_fields(2));
+constexpr int kMinimumField = static_cast<int>(std::size(kDerivCoefficientFields));
+constexpr int kIncrementField = kMinimumField + 1;
 
 #define RULE8 "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
 #define COLUMN_LINES "        \xB3                       \xB3                     \xB3"
 
 const fixed_text kDerivTemplate[] = {
     {5, 2, "For an Equation of the Form: f(x) = Ax^5 + Bx^4 + Cx^3 + Dx^2 + Ex + F"},
-    // 75 rule characters.
-    {2, 10, RULE8 RULE8 RULE8 RULE8 RULE8 RULE8 RULE8 RULE8 RULE8 "\xC4\xC4\xC4"},
+    // A rule one cell shorter than the other forms'.
+    {2, 10, repeated_text<'\xC4', 75>.data()},
     // 8, tee, 23, tee, 21, tee, 20: the tees on columns 10, 34 and 56.
     {2, 12, RULE8 "\xC2" RULE8 RULE8 "\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
             "\xC2" RULE8 RULE8 "\xC4\xC4\xC4\xC4\xC4"
@@ -62,33 +59,27 @@ double evaluate(const double* coefficients, int degree, double x) {
     return y;
 }
 
-bool deriv_extra_key(int key, form_state& s);
-
-const form_spec kDerivSpec{deriv_page, 8, deriv_lst, deriv_refresh_fields, deriv_extra_key};
-
-// Space empties the current field and starts its editing afresh.
-bool deriv_extra_key(int key, form_state& s) {
-    if (key != con::kSpace) return false;
-    deriv_page[s.field].buffer[0] = '\0';
-    deriv_refresh_fields();
-    form_field_reset(kDerivSpec, s);
-    return true;
-}
+field_buffer deriv_buffers[std::size(kDerivFields)];
 
 }  // namespace
 
-void initialize_deriv_form() {
-    build_page(deriv_page, kDerivFields, 8, deriv_buffers);
-}
+entry_field deriv_page[std::size(kDerivFields)];
 
-void draw_deriv_template() {
-    con::clrscr();
-    do_page(deriv_page, 8);
-    for (const fixed_text& t : kDerivTemplate) {
-        con::gotoxy(t.column, t.row);
-        con::cputs(t.text);
-    }
-}
+namespace {
+
+const form_spec kDerivForm{.page = deriv_page,
+                           .buffers = deriv_buffers,
+                           .layout = kDerivFields,
+                           .texts = kDerivTemplate,
+                           .allowed = deriv_lst,
+                           .refresh = deriv_refresh_fields,
+                           .own_keys = space_clears_field,
+                           .help = deriv_help};
+
+}  // namespace
+
+void initialize_deriv_form() { build_page(kDerivForm); }
+void draw_deriv_template() { draw_template(kDerivForm); }
 
 void deriv_refresh_fields() {
     double f[6] = {0, 0, 0, 0, 0, 0};   // F, E, D, C, B, A: powers 0 to 5
@@ -102,8 +93,8 @@ void deriv_refresh_fields() {
     for (int p = 0; p < 5; ++p) f1[p] = (p + 1) * f[p + 1];
     for (int p = 0; p < 4; ++p) f2[p] = (p + 1) * f1[p + 1];
 
-    double minimum = field_double(deriv_page[6]);
-    double increment = field_double(deriv_page[7]);
+    double minimum = field_double(deriv_page[kMinimumField]);
+    double increment = field_double(deriv_page[kIncrementField]);
 
     for (int i = 0; i < 6; ++i) {
         double x = i * increment + minimum;
@@ -119,13 +110,6 @@ void deriv_refresh_fields() {
     }
 }
 
-int deriv() {
-    help_text = deriv_help;
-    activate_main_window();
-    initialize_deriv_form();
-    draw_deriv_template();
-    deriv_refresh_fields();
-    return run_form(kDerivSpec);
-}
+int deriv() { return run_module(kDerivForm); }
 
 }  // namespace kvr3

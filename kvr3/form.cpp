@@ -23,15 +23,22 @@ void do_page(const entry_field* page, int count) {
     }
 }
 
-void build_page(entry_field* page, const field_layout* layout, int count, char (*storage)[40]) {
-    for (int i = 0; i < count; ++i) {
-        const field_layout& l = layout[i];
-        page[i] = entry_field{at(l.label_column, l.label_row), at(l.entry_column, l.entry_row),
-                              static_cast<std::int16_t>(l.width), nullptr, l.label};
+void build_page(const form_spec& form) {
+    for (std::size_t i = 0; i < form.page.size(); ++i) {
+        const field_layout& l = form.layout[i];
+        form.buffers[i][0] = '\0';
+        if (l.initial) std::snprintf(form.buffers[i], sizeof form.buffers[i], "%s", l.initial);
+        form.page[i] = entry_field{at(l.label_column, l.label_row), at(l.entry_column, l.entry_row),
+                                   static_cast<std::int16_t>(l.width), form.buffers[i], l.label};
     }
-    give_buffers(page, count, storage);
-    for (int i = 0; i < count; ++i)
-        if (layout[i].initial) std::snprintf(page[i].buffer, 40, "%s", layout[i].initial);
+    if (form.initialize_more) form.initialize_more();
+}
+
+void draw_template(const form_spec& form) {
+    con::clrscr();
+    do_page(form.page.data(), static_cast<int>(form.page.size()));
+    write_texts(form.texts);
+    if (form.draw_more) form.draw_more();
 }
 
 void write_at(int column, int row, const char* text) {
@@ -39,8 +46,8 @@ void write_at(int column, int row, const char* text) {
     con::cputs(text);
 }
 
-void write_texts(const fixed_text* texts, int count) {
-    for (int i = 0; i < count; ++i) write_at(texts[i].column, texts[i].row, texts[i].text);
+void write_texts(std::span<const fixed_text> texts) {
+    for (const fixed_text& t : texts) write_at(t.column, t.row, t.text);
 }
 
 double field_double(const entry_field& f) {
@@ -55,11 +62,11 @@ float field_float(const entry_field& f) {
     return v;
 }
 
-void draw_field_texts(const entry_field* page, int count) {
+void draw_field_texts(std::span<const entry_field> page) {
     con::textattr(0x70);
-    for (int i = 0; i < count; ++i) {
-        con::gotoxy(at_column(page[i].entry_at), at_row(page[i].entry_at));
-        con::cprintf("%-*s", page[i].width, page[i].buffer);
+    for (const entry_field& f : page) {
+        con::gotoxy(at_column(f.entry_at), at_row(f.entry_at));
+        con::cprintf("%-*s", f.width, f.buffer);
     }
     con::textattr(0x07);
 }
@@ -71,16 +78,15 @@ int acceptable(int key, const char* set) {
     return 0;
 }
 
-void give_buffers(entry_field* page, int count, char (*storage)[40]) {
-    for (int i = 0; i < count; ++i) {
-        storage[i][0] = '\0';
-        page[i].buffer = storage[i];
-    }
+void form_place_cursor(const form_spec& form, const form_state& s) {
+    const entry_field& f = form.page[static_cast<std::size_t>(s.field)];
+    con::gotoxy(at_column(f.entry_at) + s.caret, at_row(f.entry_at));
 }
 
-void form_place_cursor(const form_spec& form, const form_state& s) {
-    const entry_field& f = form.page[s.field];
-    con::gotoxy(at_column(f.entry_at) + s.caret, at_row(f.entry_at));
+void form_move(const form_spec& form, form_state& s, int step) {
+    const int count = static_cast<int>(form.page.size());
+    s.field = (s.field + step + count) % count;
+    form_field_reset(form, s);
 }
 
 void form_field_reset(const form_spec& form, form_state& s) {
@@ -92,7 +98,7 @@ void form_field_reset(const form_spec& form, form_state& s) {
 }
 
 void form_backspace(const form_spec& form, form_state& s) {
-    entry_field& f = form.page[s.field];
+    entry_field& f = form.page[static_cast<std::size_t>(s.field)];
     s.caret -= 1;
     if (s.caret < 0) {
         warning_beep();
@@ -109,7 +115,7 @@ void form_backspace(const form_spec& form, form_state& s) {
 }
 
 void form_character(const form_spec& form, form_state& s, int key) {
-    entry_field& f = form.page[s.field];
+    entry_field& f = form.page[static_cast<std::size_t>(s.field)];
     if (key == '-' && !s.minus_allowed) {
         warning_beep();
         return;
@@ -153,33 +159,61 @@ void form_clock_tick(form_state& s) {
     }
 }
 
+bool space_clears_field(int key, const form_spec& form, form_state& s) {
+    if (key != con::kSpace) return false;
+    form.page[static_cast<std::size_t>(s.field)].buffer[0] = '\0';
+    form.refresh();
+    form_field_reset(form, s);
+    return true;
+}
+
+void start_form(const form_spec& form) {
+    activate_main_window();
+    help_text = form.help;
+    build_page(form);
+    draw_template(form);
+    if (form.refresh) form.refresh();
+}
+
+namespace {
+
+// One key of the loop other than X: help, the module's own keys, then the
+// common actions.
+void form_key(const form_spec& form, form_state& s, int key) {
+    if (key == con::kF1) {
+        help();
+        return;
+    }
+    if (form.own_keys && form.own_keys(key, form, s)) return;
+    switch (key) {
+        case con::kEnter:
+        case con::kDown: form_move(form, s, 1); break;
+        case con::kUp: form_move(form, s, -1); break;
+        case con::kBackspace: form_backspace(form, s); break;
+        default: form_character(form, s, key); break;
+    }
+}
+
+}  // namespace
+
 int run_form(const form_spec& form) {
     form_state s;
     form_place_cursor(form, s);
     cursor_on();
     for (;;) {
-        int k = rawio();
-        switch (k) {
-            case 0: break;
-            case 'X': cursor_off(); return 0;
-            case con::kF1: help(); break;
-            case con::kEnter:
-            case con::kDown:
-                s.field = s.field + 1 == form.count ? 0 : s.field + 1;
-                form_field_reset(form, s);
-                break;
-            case con::kUp:
-                s.field = s.field == 0 ? form.count - 1 : s.field - 1;
-                form_field_reset(form, s);
-                break;
-            case con::kBackspace: form_backspace(form, s); break;
-            default:
-                if (form.extra_key && form.extra_key(k, s)) break;
-                form_character(form, s, k);
-                break;
+        const int k = rawio();
+        if (k == 'X') {
+            cursor_off();
+            return 0;
         }
+        if (k != 0) form_key(form, s, k);
         form_clock_tick(s);
     }
+}
+
+int run_module(const form_spec& form) {
+    start_form(form);
+    return run_form(form);
 }
 
 }  // namespace kvr3

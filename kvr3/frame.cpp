@@ -7,11 +7,43 @@
 
 namespace kvr3 {
 
+namespace {
+
+void write_char(char ch) { con::cputs(std::string_view(&ch, 1)); }
+
 void write_repeated(char ch, int n) {
     char line[80];
     const auto count = static_cast<std::size_t>(n);
     std::memset(line, ch, count);
     con::cputs(std::string_view(line, count));
+}
+
+// The separator between two compartments of the head, on rows 1 to 3.
+void write_head_separator(int column) {
+    con::gotoxy(column, 1);
+    con::cputs("\xCB");
+    con::gotoxy(column, 2);
+    con::cputs("\xBA");
+    con::gotoxy(column, 3);
+    con::cputs("\xD0");
+}
+
+}  // namespace
+
+void write_rule(int column, int row, char left, char fill, int n, char right) {
+    con::gotoxy(column, row);
+    write_char(left);
+    write_repeated(fill, n);
+    write_char(right);
+}
+
+void write_sides(int left, int right, int first, int last, char ch) {
+    for (int row = first; row <= last; ++row) {
+        con::gotoxy(left, row);
+        write_char(ch);
+        con::gotoxy(right, row);
+        write_char(ch);
+    }
 }
 
 void save_main_window(std::uint8_t* save) {
@@ -31,40 +63,16 @@ void activate_main_window() { con::window(kMainWindow); }
 void paint_borders() {
     con::window(kWholeScreen);
     con::clrscr();
-    con::gotoxy(1, 25);
-    con::cputs("\xC8");
-    write_repeated('\xCD', 78);
-    con::cputs("\xBC");
+    write_rule(1, 25, '\xC8', '\xCD', 78, '\xBC');
     con::gotoxy(1, 1);
     con::insline();
-    con::gotoxy(1, 1);
-    con::cputs("\xC9");
-    write_repeated('\xCD', 78);
-    con::cputs("\xBB");
-    for (int row = 2; row <= 24; ++row) {
-        con::gotoxy(1, row);
-        con::cputs("\xBA");
-        con::gotoxy(80, row);
-        con::cputs("\xBA");
-    }
-    con::gotoxy(1, 3);
-    con::cputs("\xC7");
-    write_repeated('\xC4', 78);
-    con::cputs("\xB6");
-    con::gotoxy(69, 1);
-    con::cputs("\xCB");
-    con::gotoxy(69, 2);
-    con::cputs("\xBA");
-    con::gotoxy(69, 3);
-    con::cputs("\xD0");
+    write_rule(1, 1, '\xC9', '\xCD', 78, '\xBB');
+    write_sides(1, 80, 2, 24, '\xBA');
+    write_rule(1, 3, '\xC7', '\xC4', 78, '\xB6');
+    write_head_separator(69);
     con::gotoxy(3, 2);
     con::cputs("KOVRENTA III v2.00");
-    con::gotoxy(21, 1);
-    con::cputs("\xCB");
-    con::gotoxy(21, 2);
-    con::cputs("\xBA");
-    con::gotoxy(21, 3);
-    con::cputs("\xD0");
+    write_head_separator(21);
     activate_main_window();
 }
 

@@ -37,8 +37,11 @@ void bottom_line(int column, const char* text);
 void save_main_window(std::uint8_t* save);
 void restore_main_window(const std::uint8_t* save);
 
-// Writes ch n times at the cursor (n at most 80).
-void write_repeated(char ch, int n);
+// The borders of the frame and the help window, at a place of the active
+// window: a rule (left, n times fill, right), and ch on both sides of the
+// rows first to last.
+void write_rule(int column, int row, char left, char fill, int n, char right);
+void write_sides(int left, int right, int first, int last, char ch);
 
 // Key poll, cursor shape and warning beep.
 using con::cursor_off;

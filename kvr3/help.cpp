@@ -31,10 +31,7 @@ void deactivate_help_window() {
 // last cell would scroll it.
 void border_help_window() {
     con::textattr(0x70);
-    con::gotoxy(1, 20);
-    con::cputs("\xC8");
-    write_repeated('\xCD', 76);
-    con::cputs("\xBC");
+    write_rule(1, 20, '\xC8', '\xCD', 76, '\xBC');
     con::gotoxy(3, 20);
     con::cputs("\xB5");
     con::textattr(0x07);
@@ -43,20 +40,12 @@ void border_help_window() {
     con::cputs("\xC6");
     con::gotoxy(1, 1);
     con::insline();
-    con::gotoxy(1, 1);
-    con::cputs("\xC9");
-    write_repeated('\xCD', 76);
-    con::cputs("\xBB");
+    write_rule(1, 1, '\xC9', '\xCD', 76, '\xBB');
     con::gotoxy(32, 1);
     con::textattr(0x07);
     con::cputs(" HELP WINDOW ");
     con::textattr(0x70);
-    for (int row = 2; row <= 20; ++row) {
-        con::gotoxy(1, row);
-        con::cputs("\xBA");
-        con::gotoxy(78, row);
-        con::cputs("\xBA");
-    }
+    write_sides(1, 78, 2, 20, '\xBA');
     con::textattr(0x07);
 }
 

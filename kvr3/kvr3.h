@@ -10,6 +10,8 @@
 //   help            the help window;  help_texts: every screen's text
 //   form            the form engine every solver module runs on
 //   cramer          what the two Cramer modules share
+//   two_functions   the table that inter and linear share
+//   x_range         the Minimum and Increment fields of four modules
 //   conv quad inter deriv points trig linear cramer2 cramer3 chain stat
 //   wordp           the twelve solver modules
 #pragma once
@@ -33,4 +35,6 @@
 #include "kvr3/startup.h"
 #include "kvr3/stat.h"
 #include "kvr3/trig.h"
+#include "kvr3/two_functions.h"
 #include "kvr3/wordp.h"
+#include "kvr3/x_range.h"

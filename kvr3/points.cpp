@@ -9,20 +9,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
-#include "kvr3/frame.h"
-#include "kvr3/help.h"
 #include "kvr3/help_texts.h"
 
 namespace kvr3 {
-
-entry_field points_page[4];
-
 namespace {
 
-char points_buffers[4][40];
-
-const field_layout kPointsFields[4] = {
+const field_layout kPointsFields[] = {
     {"Enter the x1 Value", 5, 5, 25, 5, 6},
     {"Enter The y1 Value", 5, 6, 25, 6, 6},
     {"Enter The x2 Value", 45, 5, 65, 5, 6},
@@ -54,17 +48,25 @@ void write_equation(float slope, float intercept) {
         con::cprintf("y = %.3ex + %.3e", static_cast<double>(slope), static_cast<double>(intercept));
 }
 
+field_buffer points_buffers[std::size(kPointsFields)];
+
 }  // namespace
 
-void initialize_points_form() {
-    build_page(points_page, kPointsFields, 4, points_buffers);
-}
+entry_field points_page[std::size(kPointsFields)];
 
-void draw_points_template() {
-    con::clrscr();
-    do_page(points_page, 4);
-    write_texts(kPointsTemplate);
-}
+namespace {
+
+const form_spec kPointsForm{.page = points_page,
+                            .buffers = points_buffers,
+                            .layout = kPointsFields,
+                            .texts = kPointsTemplate,
+                            .refresh = points_refresh_fields,
+                            .help = points_help};
+
+}  // namespace
+
+void initialize_points_form() { build_page(kPointsForm); }
+void draw_points_template() { draw_template(kPointsForm); }
 
 void points_refresh_fields() {
     float slope = 0.0f, intercept = 0.0f, distance = 0.0f;
@@ -107,13 +109,6 @@ void points_refresh_fields() {
     con::clreol();
 }
 
-int points() {
-    activate_main_window();
-    help_text = points_help;
-    initialize_points_form();
-    draw_points_template();
-    points_refresh_fields();
-    return run_form(form_spec{points_page, 4, "-0123456789.", points_refresh_fields, nullptr});
-}
+int points() { return run_module(kPointsForm); }
 
 }  // namespace kvr3

@@ -5,20 +5,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
-#include "kvr3/frame.h"
-#include "kvr3/help.h"
 #include "kvr3/help_texts.h"
 
 namespace kvr3 {
-
-entry_field quad_page[3];
-
 namespace {
 
-char quad_buffers[3][40];
-
-const field_layout kQuadFields[3] = {
+const field_layout kQuadFields[] = {
     {"Enter The A Value", 5, 5, 25, 5, 6},
     {"Enter The B Value", 5, 6, 25, 6, 6},
     {"Enter The C Value", 5, 7, 25, 7, 6},
@@ -35,17 +29,25 @@ const fixed_text kQuadTemplate[] = {
     {40, 7, "Which yields 2"},
 };
 
+field_buffer quad_buffers[std::size(kQuadFields)];
+
 }  // namespace
 
-void initialize_quad_form() {
-    build_page(quad_page, kQuadFields, 3, quad_buffers);
-}
+entry_field quad_page[std::size(kQuadFields)];
 
-void draw_quad_template() {
-    con::clrscr();
-    do_page(quad_page, 3);
-    write_texts(kQuadTemplate);
-}
+namespace {
+
+const form_spec kQuadForm{.page = quad_page,
+                          .buffers = quad_buffers,
+                          .layout = kQuadFields,
+                          .texts = kQuadTemplate,
+                          .refresh = quad_refresh_fields,
+                          .help = quad_help};
+
+}  // namespace
+
+void initialize_quad_form() { build_page(kQuadForm); }
+void draw_quad_template() { draw_template(kQuadForm); }
 
 void quad_refresh_fields() {
     draw_field_texts(quad_page);
@@ -97,13 +99,6 @@ void quad_refresh_fields() {
     }
 }
 
-int quad() {
-    activate_main_window();
-    help_text = quad_help;
-    initialize_quad_form();
-    draw_quad_template();
-    quad_refresh_fields();
-    return run_form(form_spec{quad_page, 3, "-0123456789.", quad_refresh_fields, nullptr});
-}
+int quad() { return run_module(kQuadForm); }
 
 }  // namespace kvr3

@@ -6,25 +6,21 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "kvr3/frame.h"
-#include "kvr3/help.h"
 #include "kvr3/help_texts.h"
 
 namespace kvr3 {
 
-entry_field stat_page[1];
 double stat_entry_array[kStatCapacity];
 std::int16_t stat_entries = 0;
 
 namespace {
 
-char stat_buffers[1][40];
-
-constexpr const char* kAllowed = "-0123456789.";
-constexpr int kEntryColumn = 25;
-constexpr int kEntryRow = 4;
-constexpr int kEntryWidth = 6;
+const field_layout kStatFields[] = {
+    {"Enter Value #", 5, 4, 25, 4, 6},
+};
 
 const fixed_text kStatTemplate[] = {
     {5, 2, "Enter The List of Up to 200 Numbers :"},
@@ -59,6 +55,23 @@ void write_statistic(int row, bool defined, double value) {
     con::clreol();
 }
 
+}  // namespace
+
+entry_field stat_page[std::size(kStatFields)];
+
+namespace {
+
+field_buffer stat_buffers[std::size(kStatFields)];
+
+// The value read by the last Return that found a number in the field.
+double last_value_read = 0.0;
+
+// The module's part of the set-up: an empty list of values and none read.
+void clear_values() {
+    for (double& v : stat_entry_array) v = 0.0;
+    last_value_read = 0.0;
+}
+
 // After Return and Backspace the field shows "0" and is edited as a field
 // just entered.
 void restart_field(const form_spec& form, form_state& s) {
@@ -68,19 +81,49 @@ void restart_field(const form_spec& form, form_state& s) {
     form_field_reset(form, s);
 }
 
+// Return appends the field's value to the list and Backspace drops the last
+// one; there is no other field to move to, so Up and Down are refused.
+bool stat_keys(int key, const form_spec& form, form_state& s) {
+    switch (key) {
+        case con::kEnter: {
+            // A text without a number ("", "-", ".", "-.") keeps the value
+            // read last.
+            double v;
+            if (std::sscanf(stat_page[0].buffer, "%lf", &v) == 1) last_value_read = v;
+            // A full list takes no more values; the entry is dropped.
+            if (stat_entries < kStatCapacity) {
+                stat_entry_array[stat_entries] = last_value_read;
+                stat_entries += 1;
+            }
+            restart_field(form, s);
+            return true;
+        }
+        case con::kBackspace:
+            if (stat_entries > 0)
+                stat_entries -= 1;
+            else
+                warning_beep();
+            restart_field(form, s);
+            return true;
+        case con::kUp:
+        case con::kDown: warning_beep(); return true;
+        default: return false;
+    }
+}
+
+const form_spec kStatForm{.page = stat_page,
+                          .buffers = stat_buffers,
+                          .layout = kStatFields,
+                          .texts = kStatTemplate,
+                          .refresh = stat_refresh_fields,
+                          .own_keys = stat_keys,
+                          .help = stat_help,
+                          .initialize_more = clear_values};
+
 }  // namespace
 
-void initialize_stat_form() {
-    for (double& v : stat_entry_array) v = 0.0;
-    stat_page[0] = entry_field{at(5, 4), at(kEntryColumn, kEntryRow), kEntryWidth, nullptr, "Enter Value #"};
-    give_buffers(stat_page, 1, stat_buffers);
-}
-
-void draw_stat_template() {
-    con::clrscr();
-    do_page(stat_page, 1);
-    write_texts(kStatTemplate);
-}
+void initialize_stat_form() { build_page(kStatForm); }
+void draw_stat_template() { draw_template(kStatForm); }
 
 void stat_refresh_fields() {
     const entry_field& f = stat_page[0];
@@ -128,52 +171,12 @@ void stat_refresh_answers() {
 }
 
 int stat() {
-    activate_main_window();
-    help_text = stat_help;
-    initialize_stat_form();
-    draw_stat_template();
-    stat_refresh_fields();
+    start_form(kStatForm);
     stat_refresh_answers();
-
-    const form_spec form{stat_page, 1, kAllowed, stat_refresh_fields, nullptr};
-    form_state s;
-    form_place_cursor(form, s);
-    double last_value = 0.0;
-
-    cursor_on();
-    for (;;) {
-        int k = rawio();
-        switch (k) {
-            case 0: break;
-            case 'X':
-                cursor_off();
-                stat_entries = 0;
-                return 0;
-            case con::kF1: help(); break;
-            case con::kEnter: {
-                // A text without a number ("", "-", ".", "-.") keeps the
-                // value read last.
-                double v;
-                if (std::sscanf(stat_page[0].buffer, "%lf", &v) == 1) last_value = v;
-                // A full list takes no more values; the entry is dropped.
-                if (stat_entries < kStatCapacity) {
-                    stat_entry_array[stat_entries] = last_value;
-                    stat_entries += 1;
-                }
-                restart_field(form, s);
-                break;
-            }
-            case con::kBackspace:
-                if (stat_entries > 0)
-                    stat_entries -= 1;
-                else
-                    warning_beep();
-                restart_field(form, s);
-                break;
-            default: form_character(form, s, k); break;
-        }
-        form_clock_tick(s);
-    }
+    const int result = run_form(kStatForm);
+    // Leaving empties the list, so every visit starts afresh.
+    stat_entries = 0;
+    return result;
 }
 
 }  // namespace kvr3

@@ -7,21 +7,15 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <cstring>
 
-#include "kvr3/frame.h"
-#include "kvr3/help.h"
 #include "kvr3/help_texts.h"
 
 namespace kvr3 {
-
-entry_field trig_page[5];
-
 namespace {
 
-char trig_buffers[5][40];
-
-const field_layout kTrigFields[5] = {
+const field_layout kTrigFields[] = {
     {"Enter The A Value", 5, 4, 25, 4, 4, "1"},
     {"Enter The B Value", 5, 5, 25, 5, 4, "1"},
     {"Enter The C Value", 5, 6, 25, 6, 1, "1"},
@@ -61,6 +55,21 @@ const fixed_text kTrigTemplate[] = {
 
 constexpr double kPi = 3.141592653589793;
 
+field_buffer trig_buffers[std::size(kTrigFields)];
+
+}  // namespace
+
+entry_field trig_page[std::size(kTrigFields)];
+
+namespace {
+
+const form_spec kTrigForm{.page = trig_page,
+                          .buffers = trig_buffers,
+                          .layout = kTrigFields,
+                          .texts = kTrigTemplate,
+                          .refresh = trig_refresh_fields,
+                          .help = trig_help};
+
 }  // namespace
 
 // B r^C with r = x pi / 180 is an odd multiple of pi/2 only when C = 1 and
@@ -80,15 +89,8 @@ bool trig_tangent_undefined(double b, double c, double x) {
     return std::fmod(n, 2.0L) != 0;
 }
 
-void initialize_trig_form() {
-    build_page(trig_page, kTrigFields, 5, trig_buffers);
-}
-
-void draw_trig_template() {
-    con::clrscr();
-    do_page(trig_page, 5);
-    write_texts(kTrigTemplate);
-}
+void initialize_trig_form() { build_page(kTrigForm); }
+void draw_trig_template() { draw_template(kTrigForm); }
 
 void trig_refresh_fields() {
     double a = 0, b = 0, c = 0, first_x = 0, increment = 0, x = 0, r = 0;
@@ -133,13 +135,6 @@ void trig_refresh_fields() {
     }
 }
 
-int trig() {
-    activate_main_window();
-    help_text = trig_help;
-    initialize_trig_form();
-    draw_trig_template();
-    trig_refresh_fields();
-    return run_form(form_spec{trig_page, 5, "-0123456789.", trig_refresh_fields, nullptr});
-}
+int trig() { return run_module(kTrigForm); }
 
 }  // namespace kvr3

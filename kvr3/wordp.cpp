@@ -5,14 +5,11 @@
 #include "kvr3/wordp.h"
 
 #include <cstdio>
+#include <iterator>
 
-#include "kvr3/frame.h"
-#include "kvr3/help.h"
 #include "kvr3/help_texts.h"
 
 namespace kvr3 {
-
-entry_field wordp_page[3];
 
 const char* const prob[2] = {
     "\r\n Word Problems\n\n\r"
@@ -48,17 +45,14 @@ std::int16_t answers[3] = {0, 0, 0};
 
 namespace {
 
-char wordp_buffers[3][40];
-
-struct answer_layout {
-    int label_column, label_row, entry_column, entry_row, width;
+// One answer box under each question; the boxes have no labels.
+const field_layout kWordpFields[] = {
+    {"", 5, 5, 5, 13, 6},
+    {"", 5, 6, 5, 15, 6},
+    {"", 5, 7, 5, 17, 6},
 };
-
-const answer_layout kWordpFields[3] = {
-    {5, 5, 5, 13, 6},
-    {5, 6, 5, 15, 6},
-    {5, 7, 5, 17, 6},
-};
+constexpr int kQuestions = static_cast<int>(std::size(kWordpFields));
+static_assert(std::size(answers) == std::size(kWordpFields));
 
 // Where a problem's numbers go and how wide they are written.
 struct number_slot {
@@ -80,30 +74,10 @@ int typed_number(const entry_field& f) {
     return v;
 }
 
-}  // namespace
-
-void set_wordp_answers() {
-    if (prob_num == 0) {
-        answers[0] = static_cast<std::int16_t>(2 * p1v1 + p1v2);
-        answers[1] = static_cast<std::int16_t>(p1v1 + p1v2 - p1v3);
-        answers[2] = static_cast<std::int16_t>(p1v1 - p1v4);
-    } else {
-        answers[0] = static_cast<std::int16_t>(p2v2 + 2);
-        answers[1] = static_cast<std::int16_t>(p2v1 - p2v2 - 2);
-        answers[2] = static_cast<std::int16_t>(p2v1 - p2v2 - 2 - p2v3);
-    }
-}
-
-void initialize_wordp_form() {
-    for (int i = 0; i < 3; ++i) {
-        const answer_layout& l = kWordpFields[i];
-        wordp_page[i] = entry_field{at(l.label_column, l.label_row), at(l.entry_column, l.entry_row),
-                                    static_cast<std::int16_t>(l.width), nullptr, ""};
-    }
-    give_buffers(wordp_page, 3, wordp_buffers);
-
-    // Both problems' numbers are drawn on every start, in this order, so the
-    // generator moves by the same steps whichever problem is shown.
+// The module's part of the set-up: both problems' numbers are drawn on every
+// start, in this order, so the generator moves by the same steps whichever
+// problem is shown; then the answers to the one shown.
+void draw_numbers() {
     p1v1 = static_cast<std::int16_t>(draw_below(998) + 1);
     p1v2 = static_cast<std::int16_t>(draw_below(998) + 1);
     p1v3 = draw_below(p1v1 + p1v2);
@@ -114,9 +88,8 @@ void initialize_wordp_form() {
     set_wordp_answers();
 }
 
-void draw_wordp_template() {
-    con::clrscr();
-    do_page(wordp_page, 3);
+// The module's part of the template: the problem shown, with its numbers.
+void draw_problem() {
     con::textattr(0x07);
     con::gotoxy(1, 1);
     con::cputs(prob[prob_num]);
@@ -133,14 +106,48 @@ void draw_wordp_template() {
     }
 }
 
+}  // namespace
+
+entry_field wordp_page[std::size(kWordpFields)];
+
+namespace {
+
+field_buffer wordp_buffers[std::size(kWordpFields)];
+
+const form_spec kWordpForm{.page = wordp_page,
+                           .buffers = wordp_buffers,
+                           .layout = kWordpFields,
+                           .allowed = "0123456789",
+                           .refresh = wordp_refresh_fields,
+                           .help = wordp_help,
+                           .initialize_more = draw_numbers,
+                           .draw_more = draw_problem};
+
+}  // namespace
+
+void set_wordp_answers() {
+    if (prob_num == 0) {
+        answers[0] = static_cast<std::int16_t>(2 * p1v1 + p1v2);
+        answers[1] = static_cast<std::int16_t>(p1v1 + p1v2 - p1v3);
+        answers[2] = static_cast<std::int16_t>(p1v1 - p1v4);
+    } else {
+        answers[0] = static_cast<std::int16_t>(p2v2 + 2);
+        answers[1] = static_cast<std::int16_t>(p2v1 - p2v2 - 2);
+        answers[2] = static_cast<std::int16_t>(p2v1 - p2v2 - 2 - p2v3);
+    }
+}
+
+void initialize_wordp_form() { build_page(kWordpForm); }
+void draw_wordp_template() { draw_template(kWordpForm); }
+
 void wordp_refresh_fields() {
-    int typed[3] = {0, 0, 0};
+    int typed[kQuestions] = {};
 
     draw_field_texts(wordp_page);
 
-    for (int k = 0; k < 3; ++k) typed[k] = typed_number(wordp_page[k]);
+    for (int k = 0; k < kQuestions; ++k) typed[k] = typed_number(wordp_page[k]);
 
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < kQuestions; ++k) {
         con::gotoxy(20, 13 + 2 * k);
         con::cputs("The correct answer is");
         if (typed[k] > answers[k])
@@ -155,13 +162,8 @@ void wordp_refresh_fields() {
 }
 
 int wordp() {
-    activate_main_window();
-    help_text = wordp_help;
     prob_num = static_cast<std::int16_t>(con::random_next() % 2);
-    initialize_wordp_form();
-    draw_wordp_template();
-    wordp_refresh_fields();
-    return run_form(form_spec{wordp_page, 3, "0123456789", wordp_refresh_fields, nullptr});
+    return run_module(kWordpForm);
 }
 
 }  // namespace kvr3

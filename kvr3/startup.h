@@ -10,7 +10,8 @@ void kvr3_main();
 
 // Puts the program's run-wide state as a fresh start finds it: the menu's
 // highlight on its first entry, no help text, an empty statistics list and
-// no word problem drawn. Start-up begins with it, and so does every test.
+// no word problem drawn. (The pages need nothing: every module builds its
+// page afresh on entry.) Start-up begins with it, and so does every test.
 void reset_program_state();
 
 }  // namespace kvr3

@@ -322,18 +322,7 @@ TEST(Chain, WidestValuesKeepTheFrameAndEveryRowInPlace) {
         SCOPED_TRACE(c.fields[0] + std::string(" ") + c.fields[1]);
         Kvr3Harness h;
         run_on_frame(h, chain, field_keys(c.fields));
-        EXPECT_EQ(h.cells(1, 1, 1), "\u2554");
-        EXPECT_EQ(h.cells(1, 80, 80), "\u2557");
-        EXPECT_EQ(h.cells(3, 1, 1), "\u255F");
-        EXPECT_EQ(h.cells(3, 2, 20), repeat("\u2500", 19));
-        EXPECT_EQ(h.cells(3, 80, 80), "\u2562");
-        EXPECT_EQ(h.cells(25, 1, 1), "\u255A");
-        EXPECT_EQ(h.cells(25, 80, 80), "\u255D");
-        for (int c = 2; c <= 79; ++c) EXPECT_EQ(h.cells(25, c, c), "\u2550") << c;
-        for (int r = 4; r <= 24; ++r) {
-            EXPECT_EQ(h.cells(r, 1, 1), "\u2551") << r;
-            EXPECT_EQ(h.cells(r, 80, 80), "\u2551") << r;
-        }
+        expect_frame_intact(h);
         EXPECT_EQ(h.main_row(2), "    For an Equation of the Form: f(x) = A ( Bx^C + Dx^E + F )^G");
         EXPECT_EQ(h.main_row(10), " " + repeat("\u2500", 76));
         EXPECT_EQ(h.main_row(12), " " + repeat("\u2500", 8) + "\u252C" + repeat("\u2500", 67));

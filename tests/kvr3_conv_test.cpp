@@ -206,15 +206,7 @@ TEST(ConvFrame, WidestValuesLeaveTheFrameIntact) {
     Kvr3Harness h;
     run_on_frame(h, conv, typed(kOnes31 + "1", {kUp}));
     EXPECT_EQ(box(h, 3), kOnes31);
-    EXPECT_EQ(h.row(1), "\u2554" + repeat("\u2550", 19) + "\u2566" + repeat("\u2550", 47) + "\u2566" +
-                            repeat("\u2550", 10) + "\u2557");
-    EXPECT_EQ(h.row(3), "\u255F" + repeat("\u2500", 19) + "\u2568" + repeat("\u2500", 47) + "\u2568" +
-                            repeat("\u2500", 10) + "\u2562");
-    EXPECT_EQ(h.row(25), "\u255A" + repeat("\u2550", 78) + "\u255D");
-    for (int r = 4; r <= 24; ++r) {
-        EXPECT_EQ(h.cells(r, 1, 1), "\u2551") << r;
-        EXPECT_EQ(h.cells(r, 80, 80), "\u2551") << r;
-    }
+    expect_frame_intact(h);
     EXPECT_EQ(h.main_row(14), "");
 }
 

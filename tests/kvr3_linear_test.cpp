@@ -283,17 +283,7 @@ TEST(Linear, WidestValuesLeaveTheFrameAndColumnLinesIntact) {
         SCOPED_TRACE(c.name);
         Kvr3Harness h;
         solve(h, c.fields);
-        EXPECT_EQ(h.cells(1, 1, 1), "\u2554");
-        EXPECT_EQ(h.cells(1, 80, 80), "\u2557");
-        EXPECT_EQ(h.cells(3, 1, 1), "\u255F");
-        EXPECT_EQ(h.cells(3, 80, 80), "\u2562");
-        EXPECT_EQ(h.cells(25, 1, 1), "\u255A");
-        EXPECT_EQ(h.cells(25, 40, 40), "\u2550");
-        EXPECT_EQ(h.cells(25, 80, 80), "\u255D");
-        for (int r = 4; r <= 24; ++r) {
-            EXPECT_EQ(h.cells(r, 1, 1), "\u2551") << r;
-            EXPECT_EQ(h.cells(r, 80, 80), "\u2551") << r;
-        }
+        expect_frame_intact(h);
         for (int r = 17; r <= 23; ++r)
             for (int col : {11, 30, 49}) EXPECT_EQ(h.cells(r, col, col), "\u2502") << r << "," << col;
         EXPECT_EQ(h.cells(23, 3, 9), c.x_last);

@@ -202,18 +202,7 @@ TEST(Points, WidestValuesLeaveTheFrameIntact) {
         SCOPED_TRACE(c.name);
         Kvr3Harness h;
         solve(h, c.fields);
-        EXPECT_EQ(h.cells(1, 1, 1), "\u2554");
-        EXPECT_EQ(h.cells(1, 2, 20), repeat("\u2550", 19));
-        EXPECT_EQ(h.cells(1, 80, 80), "\u2557");
-        EXPECT_EQ(h.cells(3, 1, 20), "\u255F" + repeat("\u2500", 19));
-        EXPECT_EQ(h.cells(3, 80, 80), "\u2562");
-        EXPECT_EQ(h.cells(25, 1, 1), "\u255A");
-        EXPECT_EQ(h.cells(25, 2, 79), repeat("\u2550", 78));
-        EXPECT_EQ(h.cells(25, 80, 80), "\u255D");
-        for (int r = 4; r <= 24; ++r) {
-            EXPECT_EQ(h.cells(r, 1, 1), "\u2551") << r;
-            EXPECT_EQ(h.cells(r, 80, 80), "\u2551") << r;
-        }
+        expect_frame_intact(h);
         // Nothing scrolled: the template and the fields stay on their rows.
         EXPECT_EQ(h.main_row(3), "    For a Line Defined by (x1,y1) and (x2,y2), Enter :");
         EXPECT_EQ(h.cells(8, 6, 23), "Enter the x1 Value");

@@ -228,19 +228,9 @@ TEST(Wordp, WidestAnswersKeepTheFrame) {
         EXPECT_EQ(h.main_row(13 + 2 * k), "    999999" + std::string(9, ' ') + "The correct answer is LOWER THAN 999999");
         EXPECT_EQ(h.cells(kBoxRows[k], 80, 80), "\u2551");
     }
-    EXPECT_EQ(h.cells(1, 1, 1), "\u2554");
-    EXPECT_EQ(h.cells(1, 80, 80), "\u2557");
-    EXPECT_EQ(h.cells(3, 1, 1), "\u255F");
-    EXPECT_EQ(h.cells(3, 80, 80), "\u2562");
     EXPECT_NE(h.row(2).find("KOVRENTA III v2.00"), std::string::npos);
     EXPECT_NE(h.row(2).find("Word Problems"), std::string::npos);
-    EXPECT_EQ(h.cells(25, 1, 1), "\u255A");
-    EXPECT_EQ(h.cells(25, 80, 80), "\u255D");
-    for (int c = 2; c <= 79; ++c) EXPECT_EQ(h.cells(25, c, c), "\u2550") << c;
-    for (int r = 4; r <= 24; ++r) {
-        EXPECT_EQ(h.cells(r, 1, 1), "\u2551") << r;
-        EXPECT_EQ(h.cells(r, 80, 80), "\u2551") << r;
-    }
+    expect_frame_intact(h);
 }
 
 TEST(Wordp, HelpThenEscRestoresTheForm) {

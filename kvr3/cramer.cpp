@@ -1,6 +1,8 @@
 // The Cramer modules' shared helpers.
 #include "kvr3/cramer.h"
 
+#include <cstdio>
+
 #include "console/console.h"
 #include "kvr3/frame.h"
 #include "kvr3/help.h"
@@ -78,8 +80,30 @@ void open_determinant_page(std::uint8_t* first_page) {
     con::textattr(0x07);
 }
 
-void write_page_quotients(const char* unknowns, const double* numerators, double det,
-                          void (*write)(double numerator, double det)) {
+namespace {
+
+// Cells a quotient of the determinant page may take: columns 61 to 78, the
+// end of the main window's row.
+constexpr int kPageQuotientCells = 18;
+
+// A quotient of the determinant page at the cursor. A nearly singular
+// three-variable system with large coefficients can have a solution of 10^14
+// and more, whose two-decimal text would run past the window's edge onto the
+// matrix line below; such a quotient is written in exponent form instead.
+// (The two-variable fields cannot reach it: DET is at least 10^-6 only when
+// the two factors of one of its products are below 1, and then no numerator
+// reaches 10^8.)
+void write_page_quotient(double numerator, double det) {
+    char text[400];
+    if (det != 0 && std::snprintf(text, sizeof text, "%-12.2lf", numerator / det) > kPageQuotientCells)
+        con::cprintf("%-12.2le", numerator / det);
+    else
+        write_quotient(numerator, det);
+}
+
+}  // namespace
+
+void write_page_quotients(const char* unknowns, const double* numerators, double det) {
     for (int k = 0; unknowns[k]; ++k) {
         const int top = 7 + 4 * k;
         con::gotoxy(50, top);
@@ -90,7 +114,7 @@ void write_page_quotients(const char* unknowns, const double* numerators, double
     }
     for (int k = 0; unknowns[k]; ++k) {
         con::gotoxy(61, 8 + 4 * k);
-        write(numerators[k], det);
+        write_page_quotient(numerators[k], det);
     }
 }
 

@@ -43,13 +43,12 @@ bool determinant_page_key(int key, const form_spec& form, form_state& s) {
 // The determinant page: opening it hides the cursor, saves the first page's
 // cells and clears the main window; its quotients are, for each unknown,
 // DETx over DET on three rows from row 7, four rows apart, at column 50,
-// each value written by write at column 61 of the middle row; running it
-// writes its last line and takes its keys: the clock on every idle poll with
-// the cursor hidden, F1 for help, PgUp puts the first page back and shows the
-// cursor; every other key beeps.
+// with the value at column 61 of the middle row; running it writes its last
+// line and takes its keys: the clock on every idle poll with the cursor
+// hidden, F1 for help, PgUp puts the first page back and shows the cursor;
+// every other key beeps.
 void open_determinant_page(std::uint8_t* first_page);
-void write_page_quotients(const char* unknowns, const double* numerators, double det,
-                          void (*write)(double numerator, double det));
+void write_page_quotients(const char* unknowns, const double* numerators, double det);
 void run_determinant_page(const std::uint8_t* first_page);
 
 }  // namespace kvr3

@@ -122,7 +122,7 @@ void cramer2_det_form() {
     write_matrix(7, "DETx", v.c1, v.b1, v.c2, v.b2);
     write_matrix(11, "DETy", v.a1, v.c1, v.a2, v.c2);
     const double numerators[] = {v.detx, v.dety};
-    write_page_quotients("xy", numerators, v.det, write_quotient);
+    write_page_quotients("xy", numerators, v.det);
     run_determinant_page(cramer2_video_buf);
 }
 

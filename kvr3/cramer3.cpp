@@ -104,22 +104,6 @@ void write_matrix(int top, const char* name, const double (&m)[3][3]) {
     con::cprintf("       \xC0 %7.2lf %7.2lf %7.2lf \xD9", m[2][0], m[2][1], m[2][2]);
 }
 
-// Cells a quotient of the determinant page may take: columns 61 to 78, the
-// end of the main window's row.
-constexpr int kPageQuotientCells = 18;
-
-// A quotient of the determinant page at the cursor. A nearly singular system
-// with large coefficients can have a solution of 10^14 and more, whose
-// two-decimal text would run past the window's edge onto the matrix line
-// below; such a quotient is written in exponent form instead.
-void write_page_quotient(double numerator, double det) {
-    char text[400];
-    if (det != 0 && std::snprintf(text, sizeof text, "%-12.2lf", numerator / det) > kPageQuotientCells)
-        con::cprintf("%-12.2le", numerator / det);
-    else
-        write_quotient(numerator, det);
-}
-
 const form_spec kCramer3Form{.page = cramer3_page,
                              .buffers = cramer3_buffers,
                              .layout = kCramer3Fields,
@@ -161,7 +145,7 @@ void cramer3_det_form() {
     write_matrix(11, "DETy", dety);
     write_matrix(15, "DETz", detz);
     const double numerators[] = {v.detx, v.dety, v.detz};
-    write_page_quotients("xyz", numerators, v.det, write_page_quotient);
+    write_page_quotients("xyz", numerators, v.det);
     run_determinant_page(cramer3_video_buf);
 }
 

@@ -43,11 +43,12 @@ class Pane {
 public:
     // Starts command in a fresh tmux server of the given size; the shell line
     // after it prints the exit status and waits, so the final screen and the
-    // status can be read.
-    Pane(const std::string& command, int width = 80, int height = 25, const std::string& env = "")
-        : socket_("kvr3e2e" + std::to_string(getpid()) + "_" + std::to_string(counter()++)) {
+    // status can be read. The pane's folder holds the server's socket too,
+    // so that nothing of the pane is left once the folder goes.
+    Pane(const std::string& command, int width = 80, int height = 25, const std::string& env = "") {
         dir_ = run("mktemp -d /tmp/kvr3e2e.XXXXXX");
         while (!dir_.empty() && dir_.back() == '\n') dir_.pop_back();
+        socket_ = dir_ + "/tmux";
         std::string inner = "cd " + quote(dir_) + " && env LANG=C.UTF-8 LC_ALL=C.UTF-8 KVR3_PRINTER=" + quote(dir_ + "/printer.txt") +
                             " " + env + " " + command + "; echo \"EXIT=$?\"; sleep 600";
         run(tmux() + " -f /dev/null start-server \\; set-option -g default-terminal tmux-256color \\; new-session -d -s main -x " +
@@ -72,7 +73,7 @@ public:
     Pane(const Pane&) = delete;
     Pane& operator=(const Pane&) = delete;
 
-    std::string tmux() const { return "tmux -u -L " + socket_; }
+    std::string tmux() const { return "tmux -u -S " + quote(socket_); }
     const std::string& dir() const { return dir_; }
 
     // Keys in tmux's send-keys names (F1, Up, PPage, NPage, Escape, BSpace, Enter, or text with -l).
@@ -126,12 +127,8 @@ public:
     }
 
 private:
-    static int& counter() {
-        static int n = 0;
-        return n;
-    }
-    std::string socket_;
     std::string dir_;
+    std::string socket_;
 };
 
 }  // namespace e2e

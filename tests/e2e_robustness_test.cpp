@@ -66,7 +66,7 @@ TEST_P(EveryProgram, HelpAndVersion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram, ::testing::ValuesIn(kPrograms),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Robustness, HangUpDuringALongScanEndsPromptly) {
     Pane p(e2e::program("kvr3tf"));

@@ -169,7 +169,7 @@ const ResultCase kResultCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Examples, ChainResults, ::testing::ValuesIn(kResultCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Chain, ShorterValueClearsWhatALongerOneLeft) {
     Kvr3Harness h;
@@ -242,7 +242,7 @@ const EditCase kEditCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, ChainEditing, ::testing::ValuesIn(kEditCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Chain, EnterDownAndUpVisitTheNineFieldsInPageOrder) {
     for (int n = 0; n <= 10; ++n) {

@@ -111,7 +111,7 @@ const TypingCase kTypingCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, ConvTyping, ::testing::ValuesIn(kTypingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A number above 2147483647 is refused at its last digit: one beep, all four
 // fields show 0 and the caret goes back to the start, where 0 beeps again.

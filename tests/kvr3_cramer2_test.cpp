@@ -112,7 +112,7 @@ TEST_P(Cramer2Solve, ShowsDeterminantsAndSolution) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, Cramer2Solve, ::testing::ValuesIn(kSolveCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Cramer2, NarrowerResultsLeaveNothingOfWiderOnes) {
     Kvr3Harness h;
@@ -386,7 +386,7 @@ TEST_P(Cramer2Resume, NextKeyContinuesTheEdit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, Cramer2Resume, ::testing::ValuesIn(kResumeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Cramer2DetPage, PgDnFromEveryFieldReturnsToIt) {
     for (int field = 0; field < 6; ++field) {

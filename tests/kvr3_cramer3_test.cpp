@@ -123,7 +123,7 @@ TEST_P(Cramer3Solve, ShowsDeterminantsAndSolution) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, Cramer3Solve, ::testing::ValuesIn(kSolveCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Cramer3, NarrowerResultsLeaveNothingOfWiderOnes) {
     Kvr3Harness h;

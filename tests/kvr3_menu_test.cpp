@@ -149,7 +149,7 @@ const NavCase kNav[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, MenuNavigation, ::testing::ValuesIn(kNav),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Menu, LetterRunsTheModuleAtOnceAndTheMenuComesBackOnIt) {
     Kvr3Harness h;

@@ -436,7 +436,7 @@ TEST(Trig, WidestValuesLeaveFrameAndTableIntact) {
         EXPECT_EQ(h.cells(11, 3, 15), repeat("\u2500", 12) + "\u252C");
         EXPECT_EQ(h.cells(12, 13, 15), std::string("x ") + kBar);
         for (int i = 0; i < 10; ++i) {
-            for (int c : {14, 33, 52}) EXPECT_EQ(h.cells(14 + i, c + 1, c + 1), kBar) << i;
+            for (int column : {14, 33, 52}) EXPECT_EQ(h.cells(14 + i, column + 1, column + 1), kBar) << i;
             EXPECT_NE(table_cells(h, i).tan, "") << i;
         }
         EXPECT_EQ(h.cells(24, 3, 13), std::string(11, ' '));

@@ -33,10 +33,8 @@ link=(
   -sALLOW_MEMORY_GROWTH=1
   -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=FS
 )
-# Emscripten's C++ library (libc++) does not bring <initializer_list> in
-# through the headers that GCC's does; code written against GCC's relies on it.
 emcmake cmake -S "$here" -B "$build" -DKVR3_WEB=ON -DKVR3_TESTS=OFF -DKVR3_WERROR=ON \
-  -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS="-fexceptions -include initializer_list" \
+  -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS="-fexceptions" \
   -DCMAKE_EXE_LINKER_FLAGS="${link[*]}" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target kvr3 kvr3data kvr3problem kvr3tf
 

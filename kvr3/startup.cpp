@@ -2,6 +2,7 @@
 #include "kvr3/startup.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "kvr3/frame.h"
 #include "kvr3/help.h"
@@ -17,11 +18,11 @@ void reset_program_state() {
     main_menu_index = 0;
     help_text = nullptr;
     stat_entries = 0;
-    std::ranges::fill(stat_entry_array, 0.0);
+    std::fill(std::begin(stat_entry_array), std::end(stat_entry_array), 0.0);
     prob_num = 0;
     p1v1 = p1v2 = p1v3 = p1v4 = 0;
     p2v1 = p2v2 = p2v3 = 0;
-    std::ranges::fill(answers, std::int16_t{0});
+    std::fill(std::begin(answers), std::end(answers), std::int16_t{0});
 }
 
 void kvr3_main() {

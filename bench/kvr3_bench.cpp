@@ -39,7 +39,9 @@ BENCHMARK(BM_WriteFullScreen);
 // row changed, through the curses back end on a pseudo-terminal.
 void render(benchmark::State& state, bool whole) {
     int master = -1, slave = -1;
-    struct winsize ws{25, 80, 0, 0};
+    struct winsize ws {
+        25, 80, 0, 0
+    };
     if (openpty(&master, &slave, nullptr, nullptr, &ws) != 0) {
         state.SkipWithError("no pseudo-terminal");
         return;

@@ -6,9 +6,9 @@
 namespace con {
 
 struct ProgramInfo {
-    const char* name;     // the command's name
-    const char* version;  // shown by --version
-    const char* help;     // shown by --help
+    const char* name;                 // the command's name
+    const char* version;              // shown by --version
+    const char* help;                 // shown by --help
     bool interrupt_key_ends = false;  // Ctrl-C ends the program (the utilities)
 };
 

@@ -7,7 +7,7 @@
 namespace con {
 
 TimeOfDay local_time_of_day() {
-    struct timespec ts{};
+    struct timespec ts {};
     clock_gettime(CLOCK_REALTIME, &ts);
     std::tm tm{};
     localtime_r(&ts.tv_sec, &tm);

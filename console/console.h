@@ -32,9 +32,9 @@ public:
     Screen screen;
     Printer printer;
     Backend& backend;
-    std::uint32_t random_state = 0;  // the main program's generator
-    int pending_scan = -1;           // second byte of an extended key (utilities)
-    std::int64_t last_render_ms = 0; // pacing of renders during long work
+    std::uint32_t random_state = 0;   // the main program's generator
+    int pending_scan = -1;            // second byte of an extended key (utilities)
+    std::int64_t last_render_ms = 0;  // pacing of renders during long work
 
 private:
     Console* previous_;

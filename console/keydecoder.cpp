@@ -19,11 +19,16 @@ struct ModifiedKey {
 };
 
 constexpr ModifiedKey kModified[] = {
-    {kScanUp, kScanUp, 141, 152},       {kScanDown, kScanDown, 145, 160},
-    {kScanLeft, kScanLeft, 115, 155},   {kScanRight, kScanRight, 116, 157},
-    {kScanHome, kScanHome, 119, 151},   {kScanEnd, kScanEnd, 117, 159},
-    {kScanPgUp, kScanPgUp, 132, 153},   {kScanPgDn, kScanPgDn, 118, 161},
-    {kScanIns, kScanIns, 146, 162},     {kScanDel, kScanDel, 147, 163},
+    {kScanUp, kScanUp, 141, 152},
+    {kScanDown, kScanDown, 145, 160},
+    {kScanLeft, kScanLeft, 115, 155},
+    {kScanRight, kScanRight, 116, 157},
+    {kScanHome, kScanHome, 119, 151},
+    {kScanEnd, kScanEnd, 117, 159},
+    {kScanPgUp, kScanPgUp, 132, 153},
+    {kScanPgDn, kScanPgDn, 118, 161},
+    {kScanIns, kScanIns, 146, 162},
+    {kScanDel, kScanDel, 147, 163},
     {kScanF11, kScanShiftF11, kScanCtrlF11, kScanAltF11},
     {kScanF12, kScanShiftF11 + 1, kScanCtrlF11 + 1, kScanAltF11 + 1},
 };
@@ -33,22 +38,31 @@ struct AltKey {
     int code, scan;
 };
 constexpr AltKey kAltOthers[] = {
-    {'-', 130}, {'=', 131}, {'[', 26},  {']', 27},  {';', 39},  {'\'', 40}, {'`', 41},
-    {'\\', 43}, {',', 51},  {'.', 52},  {'/', 53},  {kEnter, 28}, {kBackspace, 14},
-    {kTab, 165}, {kEsc, 1}, {kSpace, 57},
+    {'-', 130}, {'=', 131}, {'[', 26}, {']', 27},    {';', 39},        {'\'', 40},  {'`', 41}, {'\\', 43},
+    {',', 51},  {'.', 52},  {'/', 53}, {kEnter, 28}, {kBackspace, 14}, {kTab, 165}, {kEsc, 1}, {kSpace, 57},
 };
 
 // The key of a CSI n ~ sequence (VT220 numbering), as a scan code, or 0.
 int tilde_scan(int n) {
     switch (n) {
-        case 1: case 7: return kScanHome;
+        case 1:
+        case 7: return kScanHome;
         case 2: return kScanIns;
         case 3: return kScanDel;
-        case 4: case 8: return kScanEnd;
+        case 4:
+        case 8: return kScanEnd;
         case 5: return kScanPgUp;
         case 6: return kScanPgDn;
-        case 11: case 12: case 13: case 14: case 15: return kScanF1 + (n - 11);
-        case 17: case 18: case 19: case 20: case 21: return kScanF6 + (n - 17);
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15: return kScanF1 + (n - 11);
+        case 17:
+        case 18:
+        case 19:
+        case 20:
+        case 21: return kScanF6 + (n - 17);
         case 23: return kScanF11;
         case 24: return kScanF12;
         default: return 0;
@@ -149,15 +163,13 @@ int interpret_csi(std::string_view params, std::string_view intermediates, char 
     int modifier = count >= 2 ? p[1] : 1;
     if (!intermediates.empty()) return kUnknownKey;
     if (final == 'Z' && count <= 1) return kExtended + kScanShiftTab;
-    if (letter_scan(final) != 0 && (count == 0 || p[0] <= 1))
-        return apply_modifier(letter_scan(final), modifier);
+    if (letter_scan(final) != 0 && (count == 0 || p[0] <= 1)) return apply_modifier(letter_scan(final), modifier);
     switch (final) {
         case '~':
             if (p[0] == 27 && count >= 3) return modified_character(p[2], p[1]);
             if (tilde_scan(p[0]) != 0) return apply_modifier(tilde_scan(p[0]), modifier);
             return kUnknownKey;
-        case 'u':
-            return count >= 1 ? modified_character(p[0], modifier) : kUnknownKey;
+        case 'u': return count >= 1 ? modified_character(p[0], modifier) : kUnknownKey;
         // rxvt: $ with Shift, ^ with Ctrl, @ with Ctrl and Shift.
         case '$':
             return count == 1 && tilde_scan(p[0]) ? with_modifiers(tilde_scan(p[0]), true, false, false) : kUnknownKey;
@@ -166,11 +178,13 @@ int interpret_csi(std::string_view params, std::string_view intermediates, char 
         case '@':
             return count == 1 && tilde_scan(p[0]) ? with_modifiers(tilde_scan(p[0]), true, false, true) : kUnknownKey;
         // rxvt: Shift with the arrows.
-        case 'a': case 'b': case 'c': case 'd':
+        case 'a':
+        case 'b':
+        case 'c':
+        case 'd':
             return count == 0 ? with_modifiers(letter_scan(static_cast<char>(final - 'a' + 'A')), true, false, false)
                               : kUnknownKey;
-        default:
-            return kUnknownKey;
+        default: return kUnknownKey;
     }
 }
 

@@ -15,10 +15,28 @@ inline constexpr int kSpace = 32;
 
 // Scan codes of the extended keys.
 enum Scan : int {
-    kScanF1 = 59, kScanF2, kScanF3, kScanF4, kScanF5, kScanF6, kScanF7, kScanF8, kScanF9, kScanF10,
-    kScanHome = 71, kScanUp = 72, kScanPgUp = 73, kScanLeft = 75, kScanRight = 77,
-    kScanEnd = 79, kScanDown = 80, kScanPgDn = 81, kScanIns = 82, kScanDel = 83,
-    kScanF11 = 133, kScanF12 = 134,
+    kScanF1 = 59,
+    kScanF2,
+    kScanF3,
+    kScanF4,
+    kScanF5,
+    kScanF6,
+    kScanF7,
+    kScanF8,
+    kScanF9,
+    kScanF10,
+    kScanHome = 71,
+    kScanUp = 72,
+    kScanPgUp = 73,
+    kScanLeft = 75,
+    kScanRight = 77,
+    kScanEnd = 79,
+    kScanDown = 80,
+    kScanPgDn = 81,
+    kScanIns = 82,
+    kScanDel = 83,
+    kScanF11 = 133,
+    kScanF12 = 134,
 };
 
 inline constexpr int kF1 = kExtended + kScanF1;      // 315
@@ -33,9 +51,9 @@ inline constexpr int kEnd = kExtended + kScanEnd;
 
 // Scan codes of keys with modifiers, as a PC keyboard gives them.
 inline constexpr int kScanShiftTab = 15;
-inline constexpr int kScanShiftF1 = 84;   // to Shift-F10, 93
-inline constexpr int kScanCtrlF1 = 94;    // to Ctrl-F10, 103
-inline constexpr int kScanAltF1 = 104;    // to Alt-F10, 113
+inline constexpr int kScanShiftF1 = 84;                                           // to Shift-F10, 93
+inline constexpr int kScanCtrlF1 = 94;                                            // to Ctrl-F10, 103
+inline constexpr int kScanAltF1 = 104;                                            // to Alt-F10, 113
 inline constexpr int kScanShiftF11 = 135, kScanCtrlF11 = 137, kScanAltF11 = 139;  // F12: one more
 
 // A key that no PC key gives: a sequence that names no key, or a character

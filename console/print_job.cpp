@@ -30,13 +30,13 @@ struct PrintJob::Shared {
     // Set by the writer before `ended`.
     int wait_status = 0;
     bool have_status = false;
-    int write_error = 0;       // errno of the write that failed
-    int start_error = 0;       // errno: why the command could not be started
-    std::string message;       // first line of the command's standard error
+    int write_error = 0;  // errno of the write that failed
+    int start_error = 0;  // errno: why the command could not be started
+    std::string message;  // first line of the command's standard error
 
     pid_t pid = -1;
-    int fd = -1;                     // write end of the command's input
-    std::FILE* messages = nullptr;   // the command's standard error
+    int fd = -1;                    // write end of the command's input
+    std::FILE* messages = nullptr;  // the command's standard error
 
     ~Shared() {
         if (fd >= 0) ::close(fd);
@@ -67,7 +67,8 @@ std::string first_message(std::FILE* f) {
     char buf[256];
     while (std::fgets(buf, sizeof buf, f)) {
         std::string line = buf;
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+        while (!line.empty() &&
+               (line.back() == '\n' || line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
             line.pop_back();
         std::size_t start = line.find_first_not_of(" \t");
         if (start != std::string::npos) return line.substr(start);

@@ -43,8 +43,7 @@ std::string Screen::row_attrs(int row) const {
 }
 
 void Screen::set_window(const Rect& r) {
-    if (r.left < 1 || r.top < 1 || r.right > kColumns || r.bottom > kRows || r.left > r.right ||
-        r.top > r.bottom)
+    if (r.left < 1 || r.top < 1 || r.right > kColumns || r.bottom > kRows || r.left > r.right || r.top > r.bottom)
         return;
     window_ = r;
     cur_x_ = r.left;

@@ -71,10 +71,10 @@ public:
     // next multiple of 8 columns, the whole screen scrolls. Returns BELs met.
     int put_stream(std::string_view text);
 
-    void clear_window();      // spaces in the current attribute, cursor to top-left
-    void clear_to_eol();      // cursor to the window's right edge
-    void insert_line();       // blank line at the cursor row inside the window
-    void delete_line();       // remove the cursor row, blank line at the bottom
+    void clear_window();  // spaces in the current attribute, cursor to top-left
+    void clear_to_eol();  // cursor to the window's right edge
+    void insert_line();   // blank line at the cursor row inside the window
+    void delete_line();   // remove the cursor row, blank line at the bottom
 
     // Save and restore a rectangle: 2 bytes per cell (character, attribute),
     // row by row. Rectangles outside the screen are refused (false).

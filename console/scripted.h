@@ -27,7 +27,10 @@ public:
     void present(const Screen&) override { ++presents; }
     int read_key(const Screen& screen, int wait_ms) override;
     void beep() override { ++beeps; }
-    void delay(const Screen&, int ms) override { clock_ms += ms; delayed_ms += ms; }
+    void delay(const Screen&, int ms) override {
+        clock_ms += ms;
+        delayed_ms += ms;
+    }
     TimeOfDay now() override;
     std::int64_t ticks_ms() override { return clock_ms; }
     bool interactive() const override { return false; }

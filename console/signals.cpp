@@ -96,8 +96,7 @@ int wakeup_fd() {
 
 void drain_wakeup() {
     char buf[64];
-    while (g_wakeup[0] >= 0 && ::read(g_wakeup[0], buf, sizeof buf) > 0) {
-    }
+    while (g_wakeup[0] >= 0 && ::read(g_wakeup[0], buf, sizeof buf) > 0) {}
 }
 
 int pending_signal() { return g_pending.load(std::memory_order_relaxed); }

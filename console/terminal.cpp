@@ -44,9 +44,9 @@ struct TerminalBackend::State {
     int shown_cursor = -1;
     std::string notice;
     KeyDecoder decoder;
-    bool input_ended = false;  // the terminal hung up or its input closed
+    bool input_ended = false;      // the terminal hung up or its input closed
     bool own_keypad_mode = false;  // application keypad mode set here, not by the description
-    struct termios saved{};
+    struct termios saved {};
     bool have_saved = false;
 };
 
@@ -59,16 +59,26 @@ int pc_code_for_curses_key(int k) {
     switch (k) {
         case KEY_F(11): return kExtended + kScanF11;
         case KEY_F(12): return kExtended + kScanF12;
-        case KEY_UP: case KEY_SR: return kUp;
-        case KEY_DOWN: case KEY_SF: return kDown;
-        case KEY_LEFT: case KEY_SLEFT: return kLeft;
-        case KEY_RIGHT: case KEY_SRIGHT: return kRight;
-        case KEY_HOME: case KEY_SHOME: return kHome;
-        case KEY_END: case KEY_SEND: return kEnd;
-        case KEY_PPAGE: case KEY_SPREVIOUS: return kPgUp;
-        case KEY_NPAGE: case KEY_SNEXT: return kPgDn;
-        case KEY_IC: case KEY_SIC: return kExtended + kScanIns;
-        case KEY_DC: case KEY_SDC: return kExtended + kScanDel;
+        case KEY_UP:
+        case KEY_SR: return kUp;
+        case KEY_DOWN:
+        case KEY_SF: return kDown;
+        case KEY_LEFT:
+        case KEY_SLEFT: return kLeft;
+        case KEY_RIGHT:
+        case KEY_SRIGHT: return kRight;
+        case KEY_HOME:
+        case KEY_SHOME: return kHome;
+        case KEY_END:
+        case KEY_SEND: return kEnd;
+        case KEY_PPAGE:
+        case KEY_SPREVIOUS: return kPgUp;
+        case KEY_NPAGE:
+        case KEY_SNEXT: return kPgDn;
+        case KEY_IC:
+        case KEY_SIC: return kExtended + kScanIns;
+        case KEY_DC:
+        case KEY_SDC: return kExtended + kScanDel;
         case KEY_BTAB: return kExtended + kScanShiftTab;
         case KEY_ENTER: return kEnter;
         default: return 0;
@@ -81,16 +91,18 @@ int pc_code_for_key_name(const char* name) {
     static const struct {
         const char* stem;
         int scan;
-    } kStems[] = {{"kUP", kScanUp},   {"kDN", kScanDown}, {"kLFT", kScanLeft}, {"kRIT", kScanRight},
+    } kStems[] = {{"kUP", kScanUp},    {"kDN", kScanDown}, {"kLFT", kScanLeft}, {"kRIT", kScanRight},
                   {"kHOM", kScanHome}, {"kEND", kScanEnd}, {"kPRV", kScanPgUp}, {"kNXT", kScanPgDn},
-                  {"kIC", kScanIns},  {"kDC", kScanDel}};
+                  {"kIC", kScanIns},   {"kDC", kScanDel}};
     for (const auto& s : kStems) {
         std::size_t n = std::strlen(s.stem);
         if (std::strncmp(name, s.stem, n) != 0) continue;
         const char* rest = name + n;
         int modifier = 2;  // no digit: Shift
-        if (*rest >= '2' && *rest <= '8' && rest[1] == '\0') modifier = *rest - '0';
-        else if (*rest != '\0') return 0;
+        if (*rest >= '2' && *rest <= '8' && rest[1] == '\0')
+            modifier = *rest - '0';
+        else if (*rest != '\0')
+            return 0;
         int bits = modifier - 1;
         return with_modifiers(s.scan, (bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0);
     }
@@ -127,17 +139,42 @@ attr_t curses_attr(std::uint8_t a) {
 
 chtype acs_for(std::uint8_t ch) {
     switch (ch) {
-        case 0xC9: case 0xDA: case 0xD5: case 0xD6: return ACS_ULCORNER;
-        case 0xBB: case 0xBF: case 0xB8: case 0xB7: return ACS_URCORNER;
-        case 0xC8: case 0xC0: case 0xD4: case 0xD3: return ACS_LLCORNER;
-        case 0xBC: case 0xD9: case 0xBE: case 0xBD: return ACS_LRCORNER;
-        case 0xCD: case 0xC4: return ACS_HLINE;
-        case 0xBA: case 0xB3: return ACS_VLINE;
-        case 0xC7: case 0xC3: case 0xCC: case 0xC6: return ACS_LTEE;
-        case 0xB6: case 0xB4: case 0xB9: case 0xB5: return ACS_RTEE;
-        case 0xCB: case 0xC2: case 0xD2: return ACS_TTEE;
-        case 0xD0: case 0xC1: case 0xCA: return ACS_BTEE;
-        case 0xC5: case 0xCE: return ACS_PLUS;
+        case 0xC9:
+        case 0xDA:
+        case 0xD5:
+        case 0xD6: return ACS_ULCORNER;
+        case 0xBB:
+        case 0xBF:
+        case 0xB8:
+        case 0xB7: return ACS_URCORNER;
+        case 0xC8:
+        case 0xC0:
+        case 0xD4:
+        case 0xD3: return ACS_LLCORNER;
+        case 0xBC:
+        case 0xD9:
+        case 0xBE:
+        case 0xBD: return ACS_LRCORNER;
+        case 0xCD:
+        case 0xC4: return ACS_HLINE;
+        case 0xBA:
+        case 0xB3: return ACS_VLINE;
+        case 0xC7:
+        case 0xC3:
+        case 0xCC:
+        case 0xC6: return ACS_LTEE;
+        case 0xB6:
+        case 0xB4:
+        case 0xB9:
+        case 0xB5: return ACS_RTEE;
+        case 0xCB:
+        case 0xC2:
+        case 0xD2: return ACS_TTEE;
+        case 0xD0:
+        case 0xC1:
+        case 0xCA: return ACS_BTEE;
+        case 0xC5:
+        case 0xCE: return ACS_PLUS;
         default: return 0;
     }
 }
@@ -163,9 +200,10 @@ void draw_cell(const TerminalBackend::State& st, int row, int col, const Cell& c
 void show_too_small(TerminalBackend::State& st) {
     werase(stdscr);
     char msg[160];
-    std::snprintf(msg, sizeof msg,
-                  "This program needs a terminal of at least 80 x 25;\nthis one is %d x %d.\nPlease enlarge the window.",
-                  COLS, LINES);
+    std::snprintf(
+        msg, sizeof msg,
+        "This program needs a terminal of at least 80 x 25;\nthis one is %d x %d.\nPlease enlarge the window.", COLS,
+        LINES);
     wmove(stdscr, 0, 0);
     waddstr(stdscr, msg);
     curs_set(0);
@@ -179,7 +217,7 @@ void show_too_small(TerminalBackend::State& st) {
 }  // namespace
 
 std::unique_ptr<TerminalBackend> TerminalBackend::open(const char* program, std::string* error, std::FILE* out,
-                                                      std::FILE* in, bool interrupt_key_ends) {
+                                                       std::FILE* in, bool interrupt_key_ends) {
     std::unique_ptr<TerminalBackend> b(new TerminalBackend());
     b->s_ = std::make_unique<State>();
     State& st = *b->s_;
@@ -299,7 +337,7 @@ namespace {
 // The terminal's new size taken into the library, and the screen drawn anew
 // (or the message shown again while it stays too small).
 void take_new_size(TerminalBackend& backend, TerminalBackend::State& st, const Screen& screen) {
-    struct winsize ws{};
+    struct winsize ws {};
     if (::ioctl(fileno(st.out), TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
         resize_term(ws.ws_row, ws.ws_col);
     st.shown_valid = false;
@@ -373,7 +411,9 @@ void TerminalBackend::delay(const Screen& screen, int ms) {
     while (pending_signal() == 0) {
         std::int64_t left = until - steady_ms();
         if (left <= 0) break;
-        struct pollfd p{wakeup_fd(), POLLIN, 0};
+        struct pollfd p {
+            wakeup_fd(), POLLIN, 0
+        };
         if (::poll(&p, p.fd >= 0 ? 1 : 0, static_cast<int>(left)) > 0) drain_wakeup();
         if (take_resize()) take_new_size(*this, *s_, screen);
     }

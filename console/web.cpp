@@ -21,10 +21,11 @@ constexpr int kRefusedKey = con::kExtended + 255;
 // How long long work may keep the browser from drawing and taking input.
 constexpr std::int64_t kMaxBusyMs = 100;
 
-EM_JS(void, kvr3_web_paint, (const std::uint16_t* glyphs, const std::uint8_t* attrs, int column, int row, int visible), {
-    Module.page.paint(HEAPU16.subarray(glyphs >> 1, (glyphs >> 1) + 2000), HEAPU8.subarray(attrs, attrs + 2000),
-                      column, row, visible !== 0);
-});
+EM_JS(void, kvr3_web_paint, (const std::uint16_t* glyphs, const std::uint8_t* attrs, int column, int row, int visible),
+      {
+          Module.page.paint(HEAPU16.subarray(glyphs >> 1, (glyphs >> 1) + 2000), HEAPU8.subarray(attrs, attrs + 2000),
+                            column, row, visible != = 0);
+      });
 
 // A key already typed, or 0: PC codes as they are, a character beyond ASCII
 // as minus its Unicode code point.

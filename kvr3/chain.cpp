@@ -22,12 +22,8 @@ namespace {
 
 // The constants A to G; Minimum and Increment follow them on the page.
 constexpr field_layout kChainConstantFields[] = {
-    {"Enter A", 5, 4, 20, 4, 2, ""},
-    {"Enter B", 5, 5, 20, 5, 2, ""},
-    {"Enter C", 5, 6, 20, 6, 1, ""},
-    {"Enter D", 40, 4, 55, 4, 2, ""},
-    {"Enter E", 40, 5, 55, 5, 1, ""},
-    {"Enter F", 40, 6, 55, 6, 2, ""},
+    {"Enter A", 5, 4, 20, 4, 2, ""},  {"Enter B", 5, 5, 20, 5, 2, ""},  {"Enter C", 5, 6, 20, 6, 1, ""},
+    {"Enter D", 40, 4, 55, 4, 2, ""}, {"Enter E", 40, 5, 55, 5, 1, ""}, {"Enter F", 40, 6, 55, 6, 2, ""},
     {"Enter G", 40, 7, 55, 7, 1, ""},
 };
 constexpr auto kChainFields = join(kChainConstantFields, x_range_fields(2));
@@ -92,11 +88,9 @@ void write_block(int row, float x, const chain_constants& k) {
     write_result(row + 1, fx);
 
     long double dt = static_cast<long double>(power(x, k.c - 1)) * (static_cast<long double>(k.c) * k.b);
-    float du = static_cast<float>(static_cast<long double>(power(x, k.e - 1)) *
-                                      (static_cast<long double>(k.e) * k.d) +
-                                  dt);
-    long double dfx =
-        static_cast<long double>(power(u, k.g - 1)) * (static_cast<long double>(k.a) * k.g) * du;
+    float du =
+        static_cast<float>(static_cast<long double>(power(x, k.e - 1)) * (static_cast<long double>(k.e) * k.d) + dt);
+    long double dfx = static_cast<long double>(power(u, k.g - 1)) * (static_cast<long double>(k.a) * k.g) * du;
     write_result(row + 2, dfx);
 }
 

@@ -17,12 +17,9 @@ std::uint8_t cramer2_video_buf[4000];
 namespace {
 
 const field_layout kCramer2Fields[] = {
-    {"Enter The a1 Value", 5, 6, 25, 6, 4},
-    {"Enter The b1 Value", 5, 7, 25, 7, 4},
-    {"Enter The c1 Value", 5, 8, 25, 8, 4},
-    {"Enter The a2 Value", 45, 6, 65, 6, 4},
-    {"Enter The b2 Value", 45, 7, 65, 7, 4},
-    {"Enter The c2 Value", 45, 8, 65, 8, 4},
+    {"Enter The a1 Value", 5, 6, 25, 6, 4},  {"Enter The b1 Value", 5, 7, 25, 7, 4},
+    {"Enter The c1 Value", 5, 8, 25, 8, 4},  {"Enter The a2 Value", 45, 6, 65, 6, 4},
+    {"Enter The b2 Value", 45, 7, 65, 7, 4}, {"Enter The c2 Value", 45, 8, 65, 8, 4},
 };
 
 const fixed_text kCramer2Template[] = {

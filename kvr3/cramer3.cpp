@@ -20,12 +20,10 @@ namespace {
 
 // The four values of each equation, one column of fields per equation.
 const field_layout kCramer3Fields[] = {
-    {"The a1 Value", 5, 6, 18, 6, 4},   {"The b1 Value", 5, 7, 18, 7, 4},
-    {"The c1 Value", 5, 8, 18, 8, 4},   {"The d1 Value", 5, 9, 18, 9, 4},
-    {"The a2 Value", 28, 6, 41, 6, 4},  {"The b2 Value", 28, 7, 41, 7, 4},
-    {"The c2 Value", 28, 8, 41, 8, 4},  {"The d2 Value", 28, 9, 41, 9, 4},
-    {"The a3 Value", 51, 6, 64, 6, 4},  {"The b3 Value", 51, 7, 64, 7, 4},
-    {"The c3 Value", 51, 8, 64, 8, 4},  {"The d3 Value", 51, 9, 64, 9, 4},
+    {"The a1 Value", 5, 6, 18, 6, 4},  {"The b1 Value", 5, 7, 18, 7, 4},  {"The c1 Value", 5, 8, 18, 8, 4},
+    {"The d1 Value", 5, 9, 18, 9, 4},  {"The a2 Value", 28, 6, 41, 6, 4}, {"The b2 Value", 28, 7, 41, 7, 4},
+    {"The c2 Value", 28, 8, 41, 8, 4}, {"The d2 Value", 28, 9, 41, 9, 4}, {"The a3 Value", 51, 6, 64, 6, 4},
+    {"The b3 Value", 51, 7, 64, 7, 4}, {"The c3 Value", 51, 8, 64, 8, 4}, {"The d3 Value", 51, 9, 64, 9, 4},
 };
 
 const fixed_text kCramer3Template[] = {
@@ -56,11 +54,10 @@ struct cramer3_values {
 // The determinant of the rows (x1, y1, z1), (x2, y2, z2), (x3, y3, z3): each
 // product formed left to right and the six terms taken in this order, in
 // extended precision.
-double det3(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
-            double z3) {
+double det3(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3, double z3) {
     using ld = long double;
-    ld d = ld(x1) * y2 * z3 + ld(x2) * y3 * z1 + ld(x3) * y1 * z2 - ld(x1) * y3 * z2 -
-           ld(x2) * y1 * z3 - ld(x3) * y2 * z1;
+    ld d =
+        ld(x1) * y2 * z3 + ld(x2) * y3 * z1 + ld(x3) * y1 * z2 - ld(x1) * y3 * z2 - ld(x2) * y1 * z3 - ld(x3) * y2 * z1;
     return static_cast<double>(d);
 }
 
@@ -80,8 +77,8 @@ cramer3_values compute_cramer3() {
     // decimal determinants decide which ones are 0.
     __int128 e[std::size(kCramer3Fields)];
     if (fields_in_millionths(cramer3_page, e)) {
-        auto det3_exact = [](__int128 x1, __int128 y1, __int128 z1, __int128 x2, __int128 y2, __int128 z2,
-                             __int128 x3, __int128 y3, __int128 z3) {
+        auto det3_exact = [](__int128 x1, __int128 y1, __int128 z1, __int128 x2, __int128 y2, __int128 z2, __int128 x3,
+                             __int128 y3, __int128 z3) {
             return x1 * y2 * z3 + x2 * y3 * z1 + x3 * y1 * z2 - x1 * y3 * z2 - x2 * y1 * z3 - x3 * y2 * z1;
         };
         // Field order: a1 b1 c1 d1, a2 b2 c2 d2, a3 b3 c3 d3.

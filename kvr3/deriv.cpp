@@ -17,12 +17,8 @@ const char* const deriv_lst = kNumberKeys;
 
 // The coefficients A to F; Minimum and Increment follow them on the page.
 constexpr field_layout kDerivCoefficientFields[] = {
-    {"Enter A", 5, 4, 20, 4, 4, ""},
-    {"Enter B", 5, 6, 20, 6, 4, ""},
-    {"Enter C", 5, 8, 20, 8, 4, ""},
-    {"Enter D", 40, 4, 55, 4, 4, ""},
-    {"Enter E", 40, 6, 55, 6, 4, ""},
-    {"Enter F", 40, 8, 55, 8, 4, ""},
+    {"Enter A", 5, 4, 20, 4, 4, ""},  {"Enter B", 5, 6, 20, 6, 4, ""},  {"Enter C", 5, 8, 20, 8, 4, ""},
+    {"Enter D", 40, 4, 55, 4, 4, ""}, {"Enter E", 40, 6, 55, 6, 4, ""}, {"Enter F", 40, 8, 55, 8, 4, ""},
 };
 constexpr auto kDerivFields = join(kDerivCoefficientFields, x_range_fields(2));
 constexpr int kMinimumField = static_cast<int>(std::size(kDerivCoefficientFields));
@@ -36,9 +32,10 @@ const fixed_text kDerivTemplate[] = {
     // A rule one cell shorter than the other forms'.
     {2, 10, repeated_text<'\xC4', 75>.data()},
     // 8, tee, 23, tee, 21, tee, 20: the tees on columns 10, 34 and 56.
-    {2, 12, RULE8 "\xC2" RULE8 RULE8 "\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
-            "\xC2" RULE8 RULE8 "\xC4\xC4\xC4\xC4\xC4"
-            "\xC2" RULE8 RULE8 "\xC4\xC4\xC4\xC4"},
+    {2, 12,
+     RULE8 "\xC2" RULE8 RULE8 "\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
+           "\xC2" RULE8 RULE8 "\xC4\xC4\xC4\xC4\xC4"
+           "\xC2" RULE8 RULE8 "\xC4\xC4\xC4\xC4"},
     {2, 13, "      x \xB3                  f(x) \xB3               f'(x) \xB3              f''(x)"},
     {2, 14, COLUMN_LINES},
     {2, 15, COLUMN_LINES},
@@ -82,9 +79,9 @@ void initialize_deriv_form() { build_page(kDerivForm); }
 void draw_deriv_template() { draw_template(kDerivForm); }
 
 void deriv_refresh_fields() {
-    double f[6] = {0, 0, 0, 0, 0, 0};   // F, E, D, C, B, A: powers 0 to 5
-    double f1[5] = {0, 0, 0, 0, 0};     // f'(x): powers 0 to 4
-    double f2[4] = {0, 0, 0, 0};        // f''(x): powers 0 to 3
+    double f[6] = {0, 0, 0, 0, 0, 0};  // F, E, D, C, B, A: powers 0 to 5
+    double f1[5] = {0, 0, 0, 0, 0};    // f'(x): powers 0 to 4
+    double f2[4] = {0, 0, 0, 0};       // f''(x): powers 0 to 3
 
     draw_field_texts(deriv_page);
 

@@ -18,7 +18,7 @@ struct entry_field {
     std::int16_t label_at;  // row * 256 + column, relative to the main window
     std::int16_t entry_at;
     std::int16_t width;
-    char* buffer;           // width + 1 characters, NUL-terminated
+    char* buffer;  // width + 1 characters, NUL-terminated
     const char* label;
 };
 

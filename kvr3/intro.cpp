@@ -10,8 +10,7 @@ namespace kvr3 {
 namespace {
 
 void wait_any_key() {
-    while (rawio() == 0) {
-    }
+    while (rawio() == 0) {}
 }
 
 // One row of the opening box: 18 blanks, then the corner or side characters

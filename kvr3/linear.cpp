@@ -62,8 +62,9 @@ void linear_refresh_fields() {
     const double minimum = field_double(linear_page[kTableMinimumField]);
     const double increment = field_double(linear_page[kTableIncrementField]);
 
-    write_two_function_table(minimum, increment,
-                             [&](double x) { return std::pair{line_value(line1, x), line_value(line2, x)}; });
+    write_two_function_table(minimum, increment, [&](double x) {
+        return std::pair{line_value(line1, x), line_value(line2, x)};
+    });
 }
 
 int linear() { return run_module(kLinearForm); }

@@ -90,18 +90,24 @@ void points_refresh_fields() {
     if (!slope_undefined) intercept = y1 - slope * x1;
 
     con::gotoxy(37, 10);
-    if (slope_undefined) con::cputs("UNDEFINED");
-    else con::cprintf("%.3f", slope);
+    if (slope_undefined)
+        con::cputs("UNDEFINED");
+    else
+        con::cprintf("%.3f", slope);
     con::clreol();
 
     con::gotoxy(31, 11);
-    if (slope_undefined) con::cputs("UNDEFINED");
-    else con::cprintf("%.3f", intercept);
+    if (slope_undefined)
+        con::cputs("UNDEFINED");
+    else
+        con::cprintf("%.3f", intercept);
     con::clreol();
 
     con::gotoxy(40, 12);
-    if (slope_undefined) con::cputs("UNDEFINED");
-    else write_equation(slope, intercept);
+    if (slope_undefined)
+        con::cputs("UNDEFINED");
+    else
+        write_equation(slope, intercept);
     con::clreol();
 
     con::gotoxy(51, 13);

@@ -7,8 +7,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <iterator>
 #include <cstring>
+#include <iterator>
 
 #include "kvr3/help_texts.h"
 
@@ -16,10 +16,8 @@ namespace kvr3 {
 namespace {
 
 const field_layout kTrigFields[] = {
-    {"Enter The A Value", 5, 4, 25, 4, 4, "1"},
-    {"Enter The B Value", 5, 5, 25, 5, 4, "1"},
-    {"Enter The C Value", 5, 6, 25, 6, 1, "1"},
-    {"Enter The x Value", 45, 4, 65, 4, 3, "15"},
+    {"Enter The A Value", 5, 4, 25, 4, 4, "1"},     {"Enter The B Value", 5, 5, 25, 5, 4, "1"},
+    {"Enter The C Value", 5, 6, 25, 6, 1, "1"},     {"Enter The x Value", 45, 4, 65, 4, 3, "15"},
     {"Enter The Increment", 45, 5, 65, 5, 3, "15"},
 };
 
@@ -27,8 +25,9 @@ const field_layout kTrigFields[] = {
 // blank cells with their bars (row 10 stays blank above the ten data rows),
 // and a short blank stretch on row 21.
 #define TRIG_DASH6 "\xC4\xC4\xC4\xC4\xC4\xC4"
-#define TRIG_RULE TRIG_DASH6 TRIG_DASH6 "\xC2" TRIG_DASH6 TRIG_DASH6 TRIG_DASH6 "\xC2" TRIG_DASH6 TRIG_DASH6 \
-    TRIG_DASH6 "\xC2" TRIG_DASH6 TRIG_DASH6 TRIG_DASH6 TRIG_DASH6 "\xC4"
+#define TRIG_RULE                                                                                         \
+    TRIG_DASH6 TRIG_DASH6 "\xC2" TRIG_DASH6 TRIG_DASH6 TRIG_DASH6 "\xC2" TRIG_DASH6 TRIG_DASH6 TRIG_DASH6 \
+                          "\xC2" TRIG_DASH6 TRIG_DASH6 TRIG_DASH6 TRIG_DASH6 "\xC4"
 #define TRIG_BLANK_ROW "            \xB3                  \xB3                  \xB3                         "
 
 const fixed_text kTrigTemplate[] = {
@@ -117,21 +116,27 @@ void trig_refresh_fields() {
 
         write_at(21, row, "           ");
         con::gotoxy(23, row);
-        if (zero_power) con::cputs("UNDEFINED");
-        else con::cprintf("%9.3lf", a * std::sin(argument));
+        if (zero_power)
+            con::cputs("UNDEFINED");
+        else
+            con::cprintf("%9.3lf", a * std::sin(argument));
 
         write_at(40, row, "           ");
         con::gotoxy(42, row);
-        if (zero_power) con::cputs("UNDEFINED");
-        else con::cprintf("%9.3lf", a * std::cos(argument));
+        if (zero_power)
+            con::cputs("UNDEFINED");
+        else
+            con::cprintf("%9.3lf", a * std::cos(argument));
 
         // The 24 blanks run past the right edge onto columns 1 to 6 of the
         // next row, and a value wider than the 17 cells left of the edge
         // wraps there too.
         write_at(61, row, "                        ");
         con::gotoxy(62, row);
-        if (zero_power || trig_tangent_undefined(b, c, x)) con::cputs("UNDEFINED");
-        else con::cprintf("%9.3lf", a * std::tan(argument));
+        if (zero_power || trig_tangent_undefined(b, c, x))
+            con::cputs("UNDEFINED");
+        else
+            con::cprintf("%9.3lf", a * std::tan(argument));
     }
 }
 

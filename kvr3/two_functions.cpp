@@ -67,7 +67,8 @@ void draw_two_function_table() { write_texts(kTwoFunctionTable); }
 std::array<double, kValuesPerFunction> function_values(std::span<const entry_field> page, int function) {
     std::array<double, kValuesPerFunction> values{};
     for (int i = 0; i < kValuesPerFunction; ++i)
-        values[static_cast<std::size_t>(i)] = field_double(page[static_cast<std::size_t>(function * kValuesPerFunction + i)]);
+        values[static_cast<std::size_t>(i)] =
+            field_double(page[static_cast<std::size_t>(function * kValuesPerFunction + i)]);
     return values;
 }
 

@@ -49,10 +49,10 @@ struct solver {
     const char* const* intro;  // introduction lines, the last one empty
     int intro_lines;
     const char* printer_title;
-    int prompt_row;            // row of the file-name prompt
-    bool blank_after_name;     // printer: an empty line after the file-name line
+    int prompt_row;         // row of the file-name prompt
+    bool blank_after_name;  // printer: an empty line after the file-name line
     const char* general_form;
-    int values;                // numbers read per problem (at most 7)
+    int values;  // numbers read per problem (at most 7)
     // Writes the result block from (1,5) and ends with its pause.
     void (*block)(const numbers::Real* v, bool print);
 };

@@ -1,7 +1,7 @@
 // The entry point of kvr3data: options, then the data-file solver on the console.
 #include "console/app.h"
-#include "kvr3data/kvr3data.h"
 #include "kvr3_version.h"
+#include "kvr3data/kvr3data.h"
 
 namespace {
 

@@ -183,23 +183,37 @@ constexpr int count(const char* const (&)[N]) {
 }  // namespace
 
 void QUAD() {
-    static const solver s{kQuadIntro, count(kQuadIntro),
+    static const solver s{kQuadIntro,
+                          count(kQuadIntro),
                           "Quadratic Equation solving, using the Quadratic formula.",
-                          11, true, "In the general form of ax^2 + bx + c = 0", 3, quad_block};
+                          11,
+                          true,
+                          "In the general form of ax^2 + bx + c = 0",
+                          3,
+                          quad_block};
     run_solver(s);
 }
 
 void LINEAR() {
-    static const solver s{kLinearIntro, count(kLinearIntro),
+    static const solver s{kLinearIntro,
+                          count(kLinearIntro),
                           "Linear Equation solving, using the slope-intercept form of a line.",
-                          11, false, "In the general form of ay + d = mx + b", 5, linear_block};
+                          11,
+                          false,
+                          "In the general form of ay + d = mx + b",
+                          5,
+                          linear_block};
     run_solver(s);
 }
 
 void DERIV() {
-    static const solver s{kDerivIntro, count(kDerivIntro),
+    static const solver s{kDerivIntro,
+                          count(kDerivIntro),
                           "First and second derivative solving, using the power rule.",
-                          12, false, "In the general form of f(x) = ax^5 + bx^4 + cx^3 + dx^2 + ex + f", 7,
+                          12,
+                          false,
+                          "In the general form of f(x) = ax^5 + bx^4 + cx^3 + dx^2 + ex + f",
+                          7,
                           deriv_block};
     run_solver(s);
 }

@@ -1,7 +1,7 @@
 // The entry point of kvr3problem: options, then the utility on the console.
 #include "console/app.h"
-#include "kvr3problem/kvr3problem.h"
 #include "kvr3_version.h"
+#include "kvr3problem/kvr3problem.h"
 
 namespace {
 

@@ -67,7 +67,9 @@ void empty_lines(int n) {
     for (int i = 0; i < n; ++i) con::printer_line();
 }
 
-std::string answer_line(int underscores) { return "answer(s):" + std::string(static_cast<std::size_t>(underscores), '_'); }
+std::string answer_line(int underscores) {
+    return "answer(s):" + std::string(static_cast<std::size_t>(underscores), '_');
+}
 
 }  // namespace
 

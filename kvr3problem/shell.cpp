@@ -61,9 +61,8 @@ struct menu_choice {
 };
 
 const menu_choice kMenuChoices[] = {
-    {'A', WORD_PROBLEMS}, {'B', BASE_CONV}, {'C', ADDPROB}, {'D', SUBPROB}, {'E', MULTPROB},
-    {'F', FRACPROB},      {'G', LINEPROB},  {'H', QUADPROB}, {'I', TABLE},  {'T', TESTPRINT},
-    {'X', nullptr},
+    {'A', WORD_PROBLEMS}, {'B', BASE_CONV}, {'C', ADDPROB}, {'D', SUBPROB},   {'E', MULTPROB}, {'F', FRACPROB},
+    {'G', LINEPROB},      {'H', QUADPROB},  {'I', TABLE},   {'T', TESTPRINT}, {'X', nullptr},
 };
 
 const char kTestLine[] = "KOVRENTA III   KOVRENTA III   KOVRENTA III  KOVRENTA III KOVRENTA III";

@@ -97,8 +97,14 @@ void run_table() {
     destination to;
     for (;;) {
         int key = con::read_key();
-        if (key == 'S' || key == 's') { to = destination::screen; break; }
-        if (key == 'P' || key == 'p') { to = destination::printer; break; }
+        if (key == 'S' || key == 's') {
+            to = destination::screen;
+            break;
+        }
+        if (key == 'P' || key == 'p') {
+            to = destination::printer;
+            break;
+        }
     }
 
     numbers::Real minimum, maximum, increment;

@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include <array>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -212,8 +212,8 @@ void kvr3tf_main() {
     // takes UTF-8. The file opens by the rule kvr3data's files follow, but
     // a device or a named pipe may be checked too (a pipe without a writer
     // reads as empty). A file whose first read fails is not found either.
-    numbers::InputFile file = numbers::open_input_file(con::cp437_to_utf8(name), numbers::FileKinds::any_but_directory,
-                                                       con::check_signals);
+    numbers::InputFile file =
+        numbers::open_input_file(con::cp437_to_utf8(name), numbers::FileKinds::any_but_directory, con::check_signals);
     std::vector<unsigned char> buffer(kReadSize);
     long first = -1;
     if (file.is_open()) first = read_block(file, buffer.data(), buffer.size());

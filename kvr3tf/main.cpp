@@ -1,7 +1,7 @@
 // The entry point of kvr3tf: options, then the checker on the console.
 #include "console/app.h"
-#include "kvr3tf/kvr3tf.h"
 #include "kvr3_version.h"
+#include "kvr3tf/kvr3tf.h"
 
 namespace {
 

@@ -88,8 +88,10 @@ void round_at(Decimal& d, int at) {
     if (!up) return;
     std::size_t i = d.digits.size();
     while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
-    if (i == 0) d.digits.insert(0, 1, '1');
-    else ++d.digits[i - 1];
+    if (i == 0)
+        d.digits.insert(0, 1, '1');
+    else
+        ++d.digits[i - 1];
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ long double to_real(long double x);
 struct Real {
     long double v = 0;
     Real() = default;
-    Real(long double x) : v(to_real(x)) {}  // NOLINT: implicit on purpose
+    Real(long double x) : v(to_real(x)) {}      // NOLINT: implicit on purpose
     operator long double() const { return v; }  // NOLINT
     Real& operator+=(long double x) { return *this = v + x; }
     Real& operator-=(long double x) { return *this = v - x; }

@@ -43,15 +43,22 @@ public:
                 }
                 return;
             case kInt:
-                if (digit) int_digit(ch);
-                else if (ch == '.') state_ = kFrac;
-                else if (exp_letter) state_ = kExp;
-                else bad_ = true;
+                if (digit)
+                    int_digit(ch);
+                else if (ch == '.')
+                    state_ = kFrac;
+                else if (exp_letter)
+                    state_ = kExp;
+                else
+                    bad_ = true;
                 return;
             case kFrac:
-                if (digit) frac_digit(ch);
-                else if (exp_letter && any_digit_) state_ = kExp;
-                else bad_ = true;
+                if (digit)
+                    frac_digit(ch);
+                else if (exp_letter && any_digit_)
+                    state_ = kExp;
+                else
+                    bad_ = true;
                 return;
             case kExp:
             case kExpSign:

@@ -1,7 +1,7 @@
 // The console services: key decoding, the plain back end on a pipe, the
 // utilities' key wait and line input, the printer file, the code page.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,8 +21,8 @@ TEST(Cp437, KnownGlyphs) {
     struct {
         int code;
         char32_t cp;
-    } cases[] = {{0x00, U' '}, {0x01, U'\u263A'}, {0x07, U'\u2022'}, {0x0A, U'\u25D9'}, {0x1C, U'\u221F'},
-                 {0x41, U'A'},  {0x7F, U'\u2302'}, {0xB3, U'\u2502'}, {0xC9, U'\u2554'}, {0xCD, U'\u2550'},
+    } cases[] = {{0x00, U' '},      {0x01, U'\u263A'}, {0x07, U'\u2022'}, {0x0A, U'\u25D9'}, {0x1C, U'\u221F'},
+                 {0x41, U'A'},      {0x7F, U'\u2302'}, {0xB3, U'\u2502'}, {0xC9, U'\u2554'}, {0xCD, U'\u2550'},
                  {0xE1, U'\u00DF'}, {0xF1, U'\u00B1'}, {0xFB, U'\u221A'}, {0xFD, U'\u00B2'}, {0xFF, U' '}};
     for (auto c : cases) {
         EXPECT_EQ(cp437_to_unicode(static_cast<std::uint8_t>(c.code)), c.cp) << c.code;
@@ -48,8 +48,7 @@ std::vector<int> decode_pipe(const std::string& bytes) {
             int k = b.read_key(s, 20);
             if (k != 0) keys.push_back(k);
         }
-    } catch (const InputClosed&) {
-    }
+    } catch (const InputClosed&) {}
     close(fds[0]);
     return keys;
 }
@@ -160,9 +159,7 @@ protected:
 
 TEST_F(PrinterFile, AppendsLinesToThePathInTheEnvironment) {
     std::string path = dir_ + "/out.txt";
-    {
-        std::ofstream(path) << "before\n";
-    }
+    { std::ofstream(path) << "before\n"; }
     setenv("KVR3_PRINTER", path.c_str(), 1);
     {
         Printer p;

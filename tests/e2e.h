@@ -49,9 +49,12 @@ public:
         dir_ = run("mktemp -d /tmp/kvr3e2e.XXXXXX");
         while (!dir_.empty() && dir_.back() == '\n') dir_.pop_back();
         socket_ = dir_ + "/tmux";
-        std::string inner = "cd " + quote(dir_) + " && env LANG=C.UTF-8 LC_ALL=C.UTF-8 KVR3_PRINTER=" + quote(dir_ + "/printer.txt") +
-                            " " + env + " " + command + "; echo \"EXIT=$?\"; sleep 600";
-        run(tmux() + " -f /dev/null start-server \\; set-option -g default-terminal tmux-256color \\; new-session -d -s main -x " +
+        std::string inner = "cd " + quote(dir_) +
+                            " && env LANG=C.UTF-8 LC_ALL=C.UTF-8 KVR3_PRINTER=" + quote(dir_ + "/printer.txt") + " " +
+                            env + " " + command + "; echo \"EXIT=$?\"; sleep 600";
+        run(tmux() +
+            " -f /dev/null start-server \\; set-option -g default-terminal tmux-256color \\; new-session -d -s main "
+            "-x " +
             std::to_string(width) + " -y " + std::to_string(height) + " " + quote(inner) + " 2>&1");
     }
     ~Pane() {

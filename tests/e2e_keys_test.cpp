@@ -13,8 +13,7 @@ using e2e::Pane;
 // A pane whose output is copied to a file, so the bells can be counted.
 class KeyPane : public Pane {
 public:
-    KeyPane(const std::string& program, const std::string& term)
-        : Pane(program, 80, 25, "TERM=" + term) {
+    KeyPane(const std::string& program, const std::string& term) : Pane(program, 80, 25, "TERM=" + term) {
         run_tmux(" pipe-pane -O -t main " + e2e::quote("cat >> " + e2e::quote(dir() + "/output")));
     }
     int bells() const {

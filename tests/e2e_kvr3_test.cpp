@@ -25,11 +25,12 @@ int star_row(const Pane& p) {
 TEST(EndToEnd, OpeningScreensFrameAndMenu) {
     Pane p(e2e::program("kvr3"));
     ASSERT_TRUE(p.wait_for("Kovrenta III v2.00"));
-    EXPECT_EQ(p.row(6), "                  \u2554" + std::string() + [] {
-        std::string s;
-        for (int i = 0; i < 43; ++i) s += "\u2550";
-        return s;
-    }() + "\u2557");
+    EXPECT_EQ(
+        p.row(6), "                  \u2554" + std::string() + [] {
+            std::string s;
+            for (int i = 0; i < 43; ++i) s += "\u2550";
+            return s;
+        }() + "\u2557");
     to_menu(p);
     EXPECT_EQ(p.row(1).substr(0, 3), "\u2554");
     EXPECT_NE(p.row(2).find("KOVRENTA III v2.00"), std::string::npos);
@@ -145,7 +146,8 @@ TEST(EndToEnd, EveryEntryOpensItsModuleAndXComesBack) {
         p.text(std::string(1, static_cast<char>('a' + i)));
         bool opened = false;
         for (int t = 0; t < 200 && !opened; ++t) {
-            opened = p.row(2).find(titles[i]) != std::string::npos && p.row(6).find(" - Decimal-Binary") == std::string::npos;
+            opened = p.row(2).find(titles[i]) != std::string::npos &&
+                     p.row(6).find(" - Decimal-Binary") == std::string::npos;
             if (!opened) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         ASSERT_TRUE(opened) << titles[i];

@@ -51,7 +51,8 @@ TEST_P(EveryProgram, TooSmallAndBackRestoresTheScreen) {
 
 TEST_P(EveryProgram, ClosedInputEndsItWithinASecond) {
     auto start = std::chrono::steady_clock::now();
-    std::string out = e2e::run("cd /tmp && timeout 5 " + e2e::program(GetParam().name) + " </dev/null; echo \"EXIT=$?\"");
+    std::string out =
+        e2e::run("cd /tmp && timeout 5 " + e2e::program(GetParam().name) + " </dev/null; echo \"EXIT=$?\"");
     auto spent = std::chrono::steady_clock::now() - start;
     EXPECT_NE(out.find("EXIT=0"), std::string::npos) << out;
     EXPECT_NE(out.find(GetParam().first_screen), std::string::npos) << out;

@@ -7,9 +7,7 @@ namespace {
 
 using e2e::Pane;
 
-void write_file(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void write_file(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 TEST(EndToEndChecker, ReportStaysOnTheScreenAfterExit) {
     Pane p(e2e::program("kvr3tf"));
@@ -42,7 +40,8 @@ TEST(EndToEndChecker, WorksWithoutATerminal) {
     std::string dir = e2e::run("mktemp -d /tmp/kvr3e2e.XXXXXX");
     dir.pop_back();
     write_file(dir + "/ok.dat", "1 2 3\r\n");
-    std::string out = e2e::run("cd " + dir + " && printf 'ok.dat\\n' | timeout 5 " + e2e::program("kvr3tf") + "; echo \"EXIT=$?\"");
+    std::string out =
+        e2e::run("cd " + dir + " && printf 'ok.dat\\n' | timeout 5 " + e2e::program("kvr3tf") + "; echo \"EXIT=$?\"");
     EXPECT_NE(out.find("ok.dat checks out to have no non-numeric data"), std::string::npos) << out;
     EXPECT_NE(out.find("EXIT=0"), std::string::npos) << out;
     e2e::run("rm -rf " + dir);
@@ -152,7 +151,9 @@ TEST(EndToEndProblemSheets, AdditionSheetGoesToThePrinterFile) {
     p.text("x");
     ASSERT_TRUE(p.wait_for("EXIT=0"));
     std::string printed = p.read_file("printer.txt");
-    EXPECT_EQ(printed.rfind("\nV O Z I D I V O III Problem solving(v2.0)\n\nAddition problems\n\n1. Add   0 and  56\n", 0), 0u)
+    EXPECT_EQ(
+        printed.rfind("\nV O Z I D I V O III Problem solving(v2.0)\n\nAddition problems\n\n1. Add   0 and  56\n", 0),
+        0u)
         << printed;
     EXPECT_NE(printed.find("7. Add  56 and - 29\n"), std::string::npos) << printed;
 }
@@ -172,8 +173,10 @@ TEST(EndToEndProblemSheets, TrigonometricTableOnTheScreen) {
     p.keys("Enter");
     ASSERT_TRUE(p.wait_for("Press any key to return to main menu."));
     std::string all = p.all();
-    EXPECT_NE(all.find("|       0.0000           0.0000          1.0000          0.0000        |"), std::string::npos) << all;
-    EXPECT_NE(all.find("|      30.0000           0.5000          0.8660          0.5774        |"), std::string::npos) << all;
+    EXPECT_NE(all.find("|       0.0000           0.0000          1.0000          0.0000        |"), std::string::npos)
+        << all;
+    EXPECT_NE(all.find("|      30.0000           0.5000          0.8660          0.5774        |"), std::string::npos)
+        << all;
     p.keys("Enter");
     ASSERT_TRUE(p.wait_for("Enter a letter :"));
     p.text("X");

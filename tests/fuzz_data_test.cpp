@@ -84,9 +84,9 @@ bool has_large_value(const std::string& data) {
 }
 
 std::string random_file(std::mt19937& rng) {
-    static const char* kPieces[] = {"1",  "-2.5", ".5",   "5.",   "3e2",  "-1E-3", "+7",   "0",    "1e38", "1e39",
-                                    "-",  ".",    "1..2", "e5",   "1e",   "1e+",   "abc",  "--1",  "1-",   "9.9e-45",
-                                    "\x1a", "\x00", "\xff", "\t",  "\f",   "1.7e38", "-1.8e38"};
+    static const char* kPieces[] = {"1",    "-2.5",    ".5",   "5.",   "3e2",  "-1E-3", "+7",  "0",      "1e38",
+                                    "1e39", "-",       ".",    "1..2", "e5",   "1e",    "1e+", "abc",    "--1",
+                                    "1-",   "9.9e-45", "\x1a", "\x00", "\xff", "\t",    "\f",  "1.7e38", "-1.8e38"};
     static const char* kSeparators[] = {" ", "  ", "\r\n", "\n", "\r", "\t", "\r\n\r\n", "\x01"};
     std::uniform_int_distribution<int> pick(0, 999);
     std::string s;
@@ -152,7 +152,8 @@ TEST_F(DataFuzz, SolversEndWithResultsOrTheRunTimeError) {
             // when the data holds large values.
             bool result_overflow = status == 205 && has_large_value(data);
             if (expected == 0) {
-                ASSERT_TRUE(status == -1 || result_overflow) << "seed " << seed << " solver " << solver << " status " << status;
+                ASSERT_TRUE(status == -1 || result_overflow)
+                    << "seed " << seed << " solver " << solver << " status " << status;
             } else {
                 ASSERT_TRUE(status == expected || result_overflow)
                     << "seed " << seed << " solver " << solver << " status " << status << " expected " << expected;

@@ -20,9 +20,10 @@ struct Frame {
 
 // Weighted alphabet: what a user may type, and what they should not.
 int random_key(std::mt19937& rng) {
-    static const int kSpecial[] = {kEnter, kBackspace, kEsc, kF1, kUp, kDown, kPgUp, kPgDn, kSpace, kLeft,
-                                   kRight, kHome, kEnd, kTab, kExtended + 82, kExtended + 83, kExtended + 60,
-                                   kExtended + 30, kExtended + 45, 127, 1, 200, 255};
+    static const int kSpecial[] = {
+        kEnter,         kBackspace, kEsc,  kF1,  kUp,  kDown,          kPgUp,          kPgDn,          kSpace,
+        kLeft,          kRight,     kHome, kEnd, kTab, kExtended + 82, kExtended + 83, kExtended + 60, kExtended + 30,
+        kExtended + 45, 127,        1,     200,  255};
     std::uniform_int_distribution<int> pick(0, 99);
     int p = pick(rng);
     if (p < 35) return "0123456789"[pick(rng) % 10];
@@ -55,13 +56,15 @@ void fuzz_seed(unsigned seed, int keys_wanted) {
             if (s.row_trimmed(1) != frame.row1 || s.row_trimmed(3) != frame.row3 || s.row_trimmed(25) != frame.row25)
                 failure = "frame row 1, 3 or 25 changed";
             for (int r = 4; r <= 24 && failure.empty(); ++r)
-                if (s.at(1, r).ch != 0xBA || s.at(80, r).ch != 0xBA) failure = "side border changed on row " + std::to_string(r);
+                if (s.at(1, r).ch != 0xBA || s.at(80, r).ch != 0xBA)
+                    failure = "side border changed on row " + std::to_string(r);
             if (s.cursor_column() < 1 || s.cursor_column() > 80 || s.cursor_row() < 1 || s.cursor_row() > 25)
                 failure = "cursor outside the screen";
             std::string menu_line = s.row_trimmed(6);
             bool in_menu = menu_line.find("A - Decimal-Binary-Hex-Octal Conversions") != std::string::npos &&
                            s.row_trimmed(4).find("HELP WINDOW") == std::string::npos;
-            if (in_menu && s.row_trimmed(2).find("Main Menu") == std::string::npos) failure = "menu shown without its title";
+            if (in_menu && s.row_trimmed(2).find("Main Menu") == std::string::npos)
+                failure = "menu shown without its title";
         };
         h.keys.keys({' ', ' '});
         int batch = std::min(2000, keys_wanted - sent);
@@ -70,7 +73,8 @@ void fuzz_seed(unsigned seed, int keys_wanted) {
         int used = batch - static_cast<int>(h.keys.pending());
         sent += used > 0 ? used : 1;
         ASSERT_TRUE(failure.empty()) << "seed " << seed << ", run " << runs << ": " << failure;
-        ASSERT_TRUE(status == Harness::kKeysRanOut || status == 0) << "seed " << seed << " ended with status " << status;
+        ASSERT_TRUE(status == Harness::kKeysRanOut || status == 0)
+            << "seed " << seed << " ended with status " << status;
     }
 }
 

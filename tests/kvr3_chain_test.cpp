@@ -20,8 +20,7 @@ using namespace kvr3test;
 struct place {
     int column, row;
 };
-constexpr place kEntry[9] = {{20, 4}, {20, 5}, {20, 6}, {55, 4}, {55, 5},
-                             {55, 6}, {55, 7}, {25, 11}, {65, 11}};
+constexpr place kEntry[9] = {{20, 4}, {20, 5}, {20, 6}, {55, 4}, {55, 5}, {55, 6}, {55, 7}, {25, 11}, {65, 11}};
 
 // A main-window row of a result block: the template's label (from column 2)
 // and bar, then the value from column 12.
@@ -33,9 +32,10 @@ TEST(ChainPower, Rules) {
     struct Case {
         double base, exponent, result;
     } cases[] = {
-        {0, 0, 1},      {0, 3, 0},     {0, -1, 0},     {0, -8, 0},       {2, -1, 0.5},  {2, 3, 8},
-        {-2, 3, -8},    {-2, -1, -0.5}, {-2, -2, 0.25}, {-2, 0, 1},       {4, 0.5, 2},   {4, -0.5, 0.5},
-        {-0.0, 0, 1},   {5, -0.0, 1},  {0.5, -1, 2},   {-18, 9, -198359290368.0},
+        {0, 0, 1},      {0, 3, 0},    {0, -1, 0},   {0, -8, 0},
+        {2, -1, 0.5},   {2, 3, 8},    {-2, 3, -8},  {-2, -1, -0.5},
+        {-2, -2, 0.25}, {-2, 0, 1},   {4, 0.5, 2},  {4, -0.5, 0.5},
+        {-0.0, 0, 1},   {5, -0.0, 1}, {0.5, -1, 2}, {-18, 9, -198359290368.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.base) + " ^ " + std::to_string(c.exponent));
@@ -72,8 +72,8 @@ TEST(Chain, FreshFormShowsTemplateInitialTextsAndResults) {
     EXPECT_EQ(h.cells(9, 41, 47), "Enter F");
     EXPECT_EQ(h.cells(10, 41, 47), "Enter G");
     EXPECT_EQ(h.main_row(10), " " + repeat("\u2500", 76));
-    EXPECT_EQ(h.main_row(11), "    Minimum Value" + std::string(7, ' ') + "1" + std::string(19, ' ') +
-                                  "Increment Value     1");
+    EXPECT_EQ(h.main_row(11),
+              "    Minimum Value" + std::string(7, ' ') + "1" + std::string(19, ' ') + "Increment Value     1");
     EXPECT_EQ(h.main_row(12), " " + repeat("\u2500", 8) + "\u252C" + repeat("\u2500", 67));
     EXPECT_EQ(h.main_row(13), result_row("      x", "1.00"));
     EXPECT_EQ(h.main_row(14), result_row("   f(x)", "0.00"));
@@ -130,42 +130,119 @@ TEST_P(ChainResults, BothBlocks) {
 
 const ResultCase kResultCases[] = {
     // 4(3x^2 - 8)^2: F belongs to the inner sum in f and in f'.
-    {"outer_square", {"4", "3", "2", nullptr, nullptr, "-8", "2", nullptr, nullptr},
-     "1.00", "100.00", "-240.00", "2.00", "64.00", "384.00"},
+    {"outer_square",
+     {"4", "3", "2", nullptr, nullptr, "-8", "2", nullptr, nullptr},
+     "1.00",
+     "100.00",
+     "-240.00",
+     "2.00",
+     "64.00",
+     "384.00"},
     // 2x at 0: power(0, 0) is 1, so the derivative is 2.
-    {"two_x_from_zero", {"1", "2", "1", nullptr, nullptr, nullptr, "1", "0", nullptr},
-     "0.00", "0.00", "2.00", "1.00", "2.00", "2.00"},
+    {"two_x_from_zero",
+     {"1", "2", "1", nullptr, nullptr, nullptr, "1", "0", nullptr},
+     "0.00",
+     "0.00",
+     "2.00",
+     "1.00",
+     "2.00",
+     "2.00"},
     // C = 0 at x = 0: power(0, -1) is 0, and C*B*x^(C-1) contributes nothing.
-    {"constant_term_at_zero", {"1", "5", "0", nullptr, nullptr, nullptr, "1", "0", nullptr},
-     "0.00", "5.00", "0.00", "1.00", "5.00", "0.00"},
+    {"constant_term_at_zero",
+     {"1", "5", "0", nullptr, nullptr, nullptr, "1", "0", nullptr},
+     "0.00",
+     "5.00",
+     "0.00",
+     "1.00",
+     "5.00",
+     "0.00"},
     // 2(x^2 - 3x + 4)^3 with both inner terms and the constant.
-    {"both_terms_cubed", {"2", "1", "2", "-3", "1", "4", "3", nullptr, nullptr},
-     "1.00", "16.00", "-24.00", "2.00", "16.00", "24.00"},
+    {"both_terms_cubed",
+     {"2", "1", "2", "-3", "1", "4", "3", nullptr, nullptr},
+     "1.00",
+     "16.00",
+     "-24.00",
+     "2.00",
+     "16.00",
+     "24.00"},
     // Negative x raised to whole powers, inside and outside.
-    {"negative_base_odd_power", {"1", "1", "3", nullptr, nullptr, nullptr, "1", "-2", nullptr},
-     "-2.00", "-8.00", "12.00", "-1.00", "-1.00", "3.00"},
-    {"negative_inner_sum_squared", {"1", "1", "3", nullptr, nullptr, nullptr, "2", "-2", nullptr},
-     "-2.00", "64.00", "-192.00", "-1.00", "1.00", "-6.00"},
-    {"decimal_minimum_and_increment", {"1", "1", "2", nullptr, nullptr, nullptr, "1", ".5", ".5"},
-     "0.50", "0.25", "1.00", "1.00", "1.00", "2.00"},
-    {"negative_increment", {"1", "1", "1", nullptr, nullptr, nullptr, "1", "5", "-3"},
-     "5.00", "5.00", "1.00", "2.00", "2.00", "1.00"},
-    {"zero_increment", {"1", "1", "2", nullptr, nullptr, nullptr, "1", "3", "0"},
-     "3.00", "9.00", "6.00", "3.00", "9.00", "6.00"},
+    {"negative_base_odd_power",
+     {"1", "1", "3", nullptr, nullptr, nullptr, "1", "-2", nullptr},
+     "-2.00",
+     "-8.00",
+     "12.00",
+     "-1.00",
+     "-1.00",
+     "3.00"},
+    {"negative_inner_sum_squared",
+     {"1", "1", "3", nullptr, nullptr, nullptr, "2", "-2", nullptr},
+     "-2.00",
+     "64.00",
+     "-192.00",
+     "-1.00",
+     "1.00",
+     "-6.00"},
+    {"decimal_minimum_and_increment",
+     {"1", "1", "2", nullptr, nullptr, nullptr, "1", ".5", ".5"},
+     "0.50",
+     "0.25",
+     "1.00",
+     "1.00",
+     "1.00",
+     "2.00"},
+    {"negative_increment",
+     {"1", "1", "1", nullptr, nullptr, nullptr, "1", "5", "-3"},
+     "5.00",
+     "5.00",
+     "1.00",
+     "2.00",
+     "2.00",
+     "1.00"},
+    {"zero_increment",
+     {"1", "1", "2", nullptr, nullptr, nullptr, "1", "3", "0"},
+     "3.00",
+     "9.00",
+     "6.00",
+     "3.00",
+     "9.00",
+     "6.00"},
     // Texts without a number count as 0.
-    {"no_number_texts", {"-", "-.", ".", nullptr, nullptr, nullptr, nullptr, "-.", "."},
-     "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"},
+    {"no_number_texts",
+     {"-", "-.", ".", nullptr, nullptr, nullptr, nullptr, "-.", "."},
+     "0.00",
+     "0.00",
+     "0.00",
+     "0.00",
+     "0.00",
+     "0.00"},
     // An exponent field holds one character: "." is exponent 0, a whole power.
-    {"point_as_exponent", {"1", "3", ".", nullptr, nullptr, "2", "1", "2", nullptr},
-     "2.00", "5.00", "0.00", "3.00", "5.00", "0.00"},
+    {"point_as_exponent",
+     {"1", "3", ".", nullptr, nullptr, "2", "1", "2", nullptr},
+     "2.00",
+     "5.00",
+     "0.00",
+     "3.00",
+     "5.00",
+     "0.00"},
     // "-" as G is exponent 0: f is A whatever u is, and A*G makes f' 0.
-    {"minus_as_outer_exponent", {"7", "1", "2", nullptr, nullptr, "1", "-", nullptr, nullptr},
-     "1.00", "7.00", "0.00", "2.00", "7.00", "0.00"},
+    {"minus_as_outer_exponent",
+     {"7", "1", "2", nullptr, nullptr, "1", "-", nullptr, nullptr},
+     "1.00",
+     "7.00",
+     "0.00",
+     "2.00",
+     "7.00",
+     "0.00"},
     // The inner sum u and its derivative are single precision: 99^10 and
     // 9 * 99^9 come out rounded to 24 bits.
-    {"single_precision_inner_sum", {"1", "99", "9", nullptr, nullptr, nullptr, "1", "99", "0"},
-     "99.00", "90438209084296527872.00", "8221655371299684352.00",
-     "99.00", "90438209084296527872.00", "8221655371299684352.00"},
+    {"single_precision_inner_sum",
+     {"1", "99", "9", nullptr, nullptr, nullptr, "1", "99", "0"},
+     "99.00",
+     "90438209084296527872.00",
+     "8221655371299684352.00",
+     "99.00",
+     "90438209084296527872.00",
+     "8221655371299684352.00"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Examples, ChainResults, ::testing::ValuesIn(kResultCases),
@@ -291,8 +368,7 @@ TEST(Chain, HelpShowsTheTextAndEscRestoresTheForm) {
     // The line of exactly 76 characters fills its row and leaves one empty.
     EXPECT_EQ(h.cells(18, 3, 78), " You can move from one field to another by using the Up and Down arrow keys.");
     EXPECT_EQ(h.cells(19, 3, 78), std::string(76, ' '));
-    EXPECT_EQ(h.cells(20, 3, 76),
-              " To exit to the main menu, enter the letter \"X\" at any time, in any field.");
+    EXPECT_EQ(h.cells(20, 3, 76), " To exit to the main menu, enter the letter \"X\" at any time, in any field.");
 
     Kvr3Harness back;
     keys.push_back(kEsc);
@@ -365,8 +441,8 @@ TEST(Chain, ResultJustTooLongForItsRowGoesToExponentForm) {
 TEST(Chain, SmallValuesAfterHugeOnesLeaveCleanRows) {
     Kvr3Harness h;
     std::vector<int> keys = field_keys({"99", "99", "9", "99", "9", "99", "9", "99", "99"});
-    keys.insert(keys.end(), {'1', kDown, '1', kDown, kDown, ' ', kDown, ' ', kDown, ' ', kDown, '1',
-                             kDown, '1', kDown, '1'});
+    keys.insert(keys.end(),
+                {'1', kDown, '1', kDown, kDown, ' ', kDown, ' ', kDown, ' ', kDown, '1', kDown, '1', kDown, '1'});
     run_on_frame(h, chain, keys);
     // A = 1, B = 1, C = 9, D and E and F empty, G = 1, from 1 by 1.
     EXPECT_EQ(h.main_row(13), result_row("      x", "1.00"));

@@ -93,10 +93,18 @@ const TypingCase kTypingCases[] = {
     {"octal_refuses_8_and_9", typed("789", {kDown, kDown}), {"7", "7", "7", "111"}, 2, 1, 2},
     {"binary_digits", typed("1101", {kUp}), {"13", "D", "15", "1101"}, 3, 4, 0},
     {"binary_refuses_2", typed("12", {kUp}), {"1", "1", "1", "1"}, 3, 1, 1},
-    {"binary_32nd_digit_beeps", typed(kOnes31 + "1", {kUp}),
-     {"2147483647", "7FFFFFFF", "17777777777", kOnes31.c_str()}, 3, 31, 1},
-    {"eleventh_decimal_digit_beeps", typed("10000000001"), {"1000000000", "3B9ACA00", "7346545000",
-     "111011100110101100101000000000"}, 0, 10, 1},
+    {"binary_32nd_digit_beeps",
+     typed(kOnes31 + "1", {kUp}),
+     {"2147483647", "7FFFFFFF", "17777777777", kOnes31.c_str()},
+     3,
+     31,
+     1},
+    {"eleventh_decimal_digit_beeps",
+     typed("10000000001"),
+     {"1000000000", "3B9ACA00", "7346545000", "111011100110101100101000000000"},
+     0,
+     10,
+     1},
     {"zero_after_leading_digit", typed("100", {kDown, kDown, kDown}), {"4", "4", "4", "100"}, 3, 3, 0},
     {"refused_keys", {'-', '.', 'x', 'a', kEsc, kTab, kPgDn, kLeft, kExtended + 30}, {"", "", "", ""}, 0, 0, 9},
     {"backspace_after_255", {'2', '5', '5', kBackspace}, {"25", "19", "31", "11001"}, 0, 2, 0},
@@ -120,9 +128,8 @@ TEST(ConvOverflow, ClearsToZeroAndReturnsToTheStart) {
         int field;
         const char* digits;
     } cases[] = {
-        {0, "2147483648"}, {0, "4294967295"}, {0, "4294967296"}, {0, "9999999999"}, {0, "3000000000"},
-        {1, "80000000"},   {1, "FFFFFFFF"},   {1, "fffffffe"},
-        {2, "20000000000"}, {2, "77777777777"},
+        {0, "2147483648"}, {0, "4294967295"}, {0, "4294967296"}, {0, "9999999999"},  {0, "3000000000"},
+        {1, "80000000"},   {1, "FFFFFFFF"},   {1, "fffffffe"},   {2, "20000000000"}, {2, "77777777777"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.digits);
@@ -159,9 +166,8 @@ TEST(ConvMovement, PromptLineFollowsTheCurrentField) {
         std::vector<int> keys;
         int field;
     } cases[] = {
-        {{kDown}, 1},          {{kEnter, kEnter}, 2},       {{kDown, kDown, kDown}, 3},
-        {{kDown, kDown, kDown, kDown}, 0}, {{kUp}, 3},      {{kUp, kUp}, 2},
-        {{kUp, kDown}, 0},     {{kDown, kDown, kDown, kEnter}, 0},
+        {{kDown}, 1}, {{kEnter, kEnter}, 2}, {{kDown, kDown, kDown}, 3}, {{kDown, kDown, kDown, kDown}, 0},
+        {{kUp}, 3},   {{kUp, kUp}, 2},       {{kUp, kDown}, 0},          {{kDown, kDown, kDown, kEnter}, 0},
     };
     for (const Case& c : cases) {
         Kvr3Harness h;

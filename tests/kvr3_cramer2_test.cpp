@@ -22,7 +22,7 @@ constexpr int kLeftEntry = 26;
 constexpr int kRightEntry = 66;
 constexpr int kFirstRow = 9;
 
-const std::string kBar = "\u2502";       // │
+const std::string kBar = "\u2502";                     // │
 const std::string kRule = "\u2500\u2500\u2500\u2500";  // ────
 
 // The three lines of a matrix on the determinant page, from main-window
@@ -85,14 +85,29 @@ const SolveCase kSolveCases[] = {
     {"minus_and_point_alone_count_as_zero", {"2", "-", "3", ".", "4", "5"}, "8.00", "12.00", "10.00", "1.50", "1.25"},
     {"minus_point_counts_as_zero", {"-.", "1", "3", "1", "2", "5"}, "-1.00", "1.00", "-3.00", "-1.00", "3.00"},
     {"fractions", {".5", "-.25", "1", "2", "1.5", "-3"}, "1.25", "0.75", "-3.50", "0.60", "-2.80"},
-    {"widest_det_and_detx", {"-999", "9999", "-999", "9999", "9999", "9999"}, "-109969002.00", "-109969002.00",
-     "0.00", "1.00", "-0.00"},
+    {"widest_det_and_detx",
+     {"-999", "9999", "-999", "9999", "9999", "9999"},
+     "-109969002.00",
+     "-109969002.00",
+     "0.00",
+     "1.00",
+     "-0.00"},
     // -999 x 0 is a negative zero in binary, but the determinant is exactly 0.
-    {"widest_dety", {"-999", "0", "9999", "9999", "0", "9999"}, "0.00", "0.00", "-109969002.00", "UNDEFINED",
+    {"widest_dety",
+     {"-999", "0", "9999", "9999", "0", "9999"},
+     "0.00",
+     "0.00",
+     "-109969002.00",
+     "UNDEFINED",
      "UNDEFINED"},
     // .001 x 3 - .1 x .03 is 0 in decimal but not in binary fractions: the
     // system has no solution, and x and y must not show a huge number.
-    {"singular_in_decimal", {".001", ".1", "9999", ".03", "3", "-999"}, "0.00", "30096.90", "-300.97", "UNDEFINED",
+    {"singular_in_decimal",
+     {".001", ".1", "9999", ".03", "3", "-999"},
+     "0.00",
+     "30096.90",
+     "-300.97",
+     "UNDEFINED",
      "UNDEFINED"},
 };
 
@@ -204,7 +219,8 @@ TEST(Cramer2, HelpShowsTheTextAndEscRestoresTheForm) {
     // The 76-character line fills its row and its line end leaves an empty row.
     EXPECT_EQ(g.cells(16, 3, 78), " You can move from one field to another, by using the Up and Down arrow keys");
     EXPECT_EQ(g.cells(17, 3, 78), blanks(76));
-    EXPECT_EQ(g.cells(18, 3, 78), pad(" To exit to the main menu, enter the letter \"X\" at any time, in any field.", 76));
+    EXPECT_EQ(g.cells(18, 3, 78),
+              pad(" To exit to the main menu, enter the letter \"X\" at any time, in any field.", 76));
     EXPECT_EQ(g.cells(20, 3, 78), pad(" the first screen, press the PgUp key.", 76));
     EXPECT_EQ(g.keys.beeps, 1);
     EXPECT_FALSE(g.screen().cursor_visible());

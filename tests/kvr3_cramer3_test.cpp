@@ -21,7 +21,7 @@ using namespace kvr3test;
 constexpr int kEntryColumns[3] = {19, 42, 65};
 constexpr int kFirstRow = 9;
 
-const std::string kBar = "\u2502";                      // │
+const std::string kBar = "\u2502";                     // │
 const std::string kRule = "\u2500\u2500\u2500\u2500";  // ────
 
 // A result row of the first page as it should read.
@@ -89,21 +89,62 @@ struct SolveCase {
 
 const SolveCase kSolveCases[] = {
     {"worked_example", kExample, "7.00", "7.00", "14.00", "21.00", "1.00", "2.00", "3.00"},
-    {"two_equal_equations", {"1", "1", "1", "6", "1", "1", "1", "6", "1", "2", "-1", "2"}, "0.00", "0.00", "0.00",
-     "0.00", "UNDEFINED", "UNDEFINED", "UNDEFINED"},
-    {"inconsistent", {"1", "1", "1", "6", "1", "1", "1", "7", "1", "2", "-1", "2"}, "0.00", "3.00", "-2.00", "-1.00",
-     "UNDEFINED", "UNDEFINED", "UNDEFINED"},
-    {"minus_and_point_alone_count_as_zero", {"2", "-", ".", "4", "-.", "4", "", "8", "", "", "1", "3"}, "8.00", "16.00",
-     "16.00", "24.00", "2.00", "2.00", "3.00"},
-    {"fractions", {".5", "", "", "1", "", ".25", "", "1", "", "", "-2", "1"}, "-0.25", "-0.50", "-1.00", "0.12",
-     "2.00", "4.00", "-0.50"},
-    {"widest_determinants", {"9999", "-999", "9999", "9999", "-999", "9999", "9999", "9999", "9999", "9999", "-999",
-                             "9999"},
-     "-2298043119996.00", "-1209439083996.00", "-1209439083996.00", "-1209439083996.00", "0.53", "0.53", "0.53"},
+    {"two_equal_equations",
+     {"1", "1", "1", "6", "1", "1", "1", "6", "1", "2", "-1", "2"},
+     "0.00",
+     "0.00",
+     "0.00",
+     "0.00",
+     "UNDEFINED",
+     "UNDEFINED",
+     "UNDEFINED"},
+    {"inconsistent",
+     {"1", "1", "1", "6", "1", "1", "1", "7", "1", "2", "-1", "2"},
+     "0.00",
+     "3.00",
+     "-2.00",
+     "-1.00",
+     "UNDEFINED",
+     "UNDEFINED",
+     "UNDEFINED"},
+    {"minus_and_point_alone_count_as_zero",
+     {"2", "-", ".", "4", "-.", "4", "", "8", "", "", "1", "3"},
+     "8.00",
+     "16.00",
+     "16.00",
+     "24.00",
+     "2.00",
+     "2.00",
+     "3.00"},
+    {"fractions",
+     {".5", "", "", "1", "", ".25", "", "1", "", "", "-2", "1"},
+     "-0.25",
+     "-0.50",
+     "-1.00",
+     "0.12",
+     "2.00",
+     "4.00",
+     "-0.50"},
+    {"widest_determinants",
+     {"9999", "-999", "9999", "9999", "-999", "9999", "9999", "9999", "9999", "9999", "-999", "9999"},
+     "-2298043119996.00",
+     "-1209439083996.00",
+     "-1209439083996.00",
+     "-1209439083996.00",
+     "0.53",
+     "0.53",
+     "0.53"},
     // The first two equations are proportional in decimal (x 30) but not in
     // binary fractions: DET is 0 and there is no solution to show.
-    {"singular_in_decimal", {".001", ".1", "1", "5", ".03", "3", "30", "7", "1", "1", "1", "1"}, "0.00", "-128.70",
-     "142.86", "-14.16", "UNDEFINED", "UNDEFINED", "UNDEFINED"},
+    {"singular_in_decimal",
+     {".001", ".1", "1", "5", ".03", "3", "30", "7", "1", "1", "1", "1"},
+     "0.00",
+     "-128.70",
+     "142.86",
+     "-14.16",
+     "UNDEFINED",
+     "UNDEFINED",
+     "UNDEFINED"},
 };
 
 class Cramer3Solve : public ::testing::TestWithParam<SolveCase> {};
@@ -205,7 +246,8 @@ TEST(Cramer3, HelpShowsTheTextAndEscRestoresTheForm) {
     g.keys.keys({'3', kEnter, '-', '4', kF1, 'X', '1'});
     g.run([] { cramer3(); });
     EXPECT_EQ(g.row(5), "\u2551\u2551" + pad(" Three Variable Linear Equations -", 76) + "\u2551\u2551");
-    EXPECT_EQ(g.cells(21, 3, 78), pad(" to see the first screen. To exit to the main menu, enter the letter \"X\"", 76));
+    EXPECT_EQ(g.cells(21, 3, 78),
+              pad(" to see the first screen. To exit to the main menu, enter the letter \"X\"", 76));
     EXPECT_EQ(g.cells(22, 3, 78), pad(" at any time, in any field.", 76));
     EXPECT_EQ(g.cells(23, 3, 78), blanks(76));
     EXPECT_EQ(g.keys.beeps, 2);
@@ -379,10 +421,14 @@ TEST(Cramer3DetPage, QuotientsTooWideForTheirRowAreWrittenInExponentForm) {
         const char *x_full, *x_short;
     } cases[] = {
         // x = 1209219145992000 in decimal; .001 is no binary fraction.
-        {"positive", {".001", "9999", "-999", "", "", "9999", "9998", "9999", "", "9998", "9997", "-999"},
-         "1209219145994818.25", "1.21e+15"},
-        {"negative", {".001", "9999", "-999", "", "", "9999", "9998", "-999", "", "9998", "9997", "9999"},
-         "-1209318127994818.50", "-1.21e+15"},
+        {"positive",
+         {".001", "9999", "-999", "", "", "9999", "9998", "9999", "", "9998", "9997", "-999"},
+         "1209219145994818.25",
+         "1.21e+15"},
+        {"negative",
+         {".001", "9999", "-999", "", "", "9999", "9998", "-999", "", "9998", "9997", "9999"},
+         "-1209318127994818.50",
+         "-1.21e+15"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -426,8 +472,7 @@ TEST(Cramer3DetPage, EveryQuotientStaysOnItsRow) {
                         const char* b3 = near[k / 9 % 3];
                         const char* c3 = near[k / 27];
                         // Field order: a1 b1 c1 d1, a2 b2 c2 d2, a3 b3 c3 d3.
-                        const std::vector<const char*> system = {s,  b1, c1, d[0], "", b2,
-                                                                 c2, d[1], "", b3, c3, d[2]};
+                        const std::vector<const char*> system = {s, b1, c1, d[0], "", b2, c2, d[1], "", b3, c3, d[2]};
                         std::string typed;
                         for (const char* v : system) typed += std::string(v) + " ";
                         Kvr3Harness h;

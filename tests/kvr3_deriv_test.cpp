@@ -71,7 +71,7 @@ TEST(Deriv, FreshFormShowsTemplateAndAZeroTable) {
 
 struct TableCase {
     const char* name;
-    std::vector<const char*> fields;  // A, B, C, D, E, F, Minimum, Increment
+    std::vector<const char*> fields;             // A, B, C, D, E, F, Minimum, Increment
     std::vector<std::vector<const char*>> rows;  // x, f, f', f'' of rows 1 to 6
 };
 
@@ -107,9 +107,7 @@ const TableCase kTableCases[] = {
       {"6.00", "7776.00", "6480.00", "4320.00"}}},
     {"every_coefficient",
      {"1", "1", "1", "1", "1", "1", "-1"},
-     {{"-1.00", "0.00", "3.00", "-12.00"},
-      {"0.00", "1.00", "1.00", "2.00"},
-      {"1.00", "6.00", "15.00", "40.00"}}},
+     {{"-1.00", "0.00", "3.00", "-12.00"}, {"0.00", "1.00", "1.00", "2.00"}, {"1.00", "6.00", "15.00", "40.00"}}},
     {"zero_increment",
      {nullptr, nullptr, nullptr, nullptr, "2", nullptr, "4", "0"},
      {{"4.00", "8.00", "2.00", "0.00"},
@@ -120,8 +118,12 @@ const TableCase kTableCases[] = {
       {"4.00", "8.00", "2.00", "0.00"}}},
     {"empty_increment",
      {nullptr, nullptr, nullptr, nullptr, nullptr, "7", nullptr, ""},
-     {{"1.00", "7.00", "0.00", "0.00"}, {"1.00", "7.00", "0.00", "0.00"}, {"1.00", "7.00", "0.00", "0.00"},
-      {"1.00", "7.00", "0.00", "0.00"}, {"1.00", "7.00", "0.00", "0.00"}, {"1.00", "7.00", "0.00", "0.00"}}},
+     {{"1.00", "7.00", "0.00", "0.00"},
+      {"1.00", "7.00", "0.00", "0.00"},
+      {"1.00", "7.00", "0.00", "0.00"},
+      {"1.00", "7.00", "0.00", "0.00"},
+      {"1.00", "7.00", "0.00", "0.00"},
+      {"1.00", "7.00", "0.00", "0.00"}}},
     {"negative_increment",
      {nullptr, nullptr, nullptr, nullptr, "1", nullptr, "5", "-2"},
      {{"5.00", "5.00", "1.00", "0.00"},
@@ -132,14 +134,10 @@ const TableCase kTableCases[] = {
       {"-5.00", "-5.00", "1.00", "0.00"}}},
     {"empty_minimum_starts_at_zero",
      {nullptr, nullptr, "1", nullptr, nullptr, nullptr, ""},
-     {{"0.00", "0.00", "0.00", "0.00"},
-      {"1.00", "1.00", "3.00", "6.00"},
-      {"2.00", "8.00", "12.00", "12.00"}}},
+     {{"0.00", "0.00", "0.00", "0.00"}, {"1.00", "1.00", "3.00", "6.00"}, {"2.00", "8.00", "12.00", "12.00"}}},
     {"point_five_steps",
      {nullptr, nullptr, nullptr, "4", nullptr, nullptr, ".5", ".5"},
-     {{"0.50", "1.00", "4.00", "8.00"},
-      {"1.00", "4.00", "8.00", "8.00"},
-      {"1.50", "9.00", "12.00", "8.00"}}},
+     {{"0.50", "1.00", "4.00", "8.00"}, {"1.00", "4.00", "8.00", "8.00"}, {"1.50", "9.00", "12.00", "8.00"}}},
     {"minus_point_counts_as_zero",
      {nullptr, nullptr, nullptr, nullptr, "-.", "-", "-.", "3"},
      {{"0.00", "0.00", "0.00", "0.00"}, {"3.00", "0.00", "0.00", "0.00"}}},
@@ -304,8 +302,8 @@ TEST(DerivHelp, FillsTheNineteenRowsAndEscRestoresTheForm) {
     Kvr3Harness g;
     run_on_frame(g, deriv, {'2', kF1});
     EXPECT_EQ(g.cells(4, 33, 45), " HELP WINDOW ");
-    EXPECT_EQ(g.row(5), "\u2551\u2551 First and Second Derivatives for Polynomials -" + std::string(29, ' ') +
-                            "\u2551\u2551");
+    EXPECT_EQ(g.row(5),
+              "\u2551\u2551 First and Second Derivatives for Polynomials -" + std::string(29, ' ') + "\u2551\u2551");
     EXPECT_EQ(g.cells(17, 3, 77), " want the function to test at. For example, to test at every other x value,");
     EXPECT_EQ(g.cells(22, 3, 74), " To exit back to the main menu, enter the letter \"X\" at any time, in any");
     EXPECT_EQ(g.row(23), "\u2551\u2551 field." + std::string(69, ' ') + "\u2551\u2551");

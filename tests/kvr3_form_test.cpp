@@ -70,8 +70,13 @@ TEST(FormMovement, EnterDownAndUpWrapAround) {
         std::vector<int> keys;
         int row;  // screen row of the cursor
     } cases[] = {
-        {{}, 8}, {{kEnter}, 9}, {{kDown, kDown}, 10}, {{kDown, kDown, kDown}, 8},
-        {{kUp}, 10}, {{kUp, kUp}, 9}, {{kEnter, kEnter, kEnter, kEnter}, 9},
+        {{}, 8},
+        {{kEnter}, 9},
+        {{kDown, kDown}, 10},
+        {{kDown, kDown, kDown}, 8},
+        {{kUp}, 10},
+        {{kUp, kUp}, 9},
+        {{kEnter, kEnter, kEnter, kEnter}, 9},
     };
     for (const Case& c : cases) {
         Kvr3Harness h;

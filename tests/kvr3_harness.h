@@ -34,7 +34,8 @@ inline std::vector<int> field_keys(std::span<const char* const> texts, int empty
     std::vector<int> keys;
     for (const char* text : texts) {
         if (text != nullptr && *text == '\0' && empty_key != kNoKey) keys.push_back(empty_key);
-        for (const char* p = text ? text : ""; *p; ++p) keys.push_back(*p == '\n' ? con::kEnter : static_cast<unsigned char>(*p));
+        for (const char* p = text ? text : ""; *p; ++p)
+            keys.push_back(*p == '\n' ? con::kEnter : static_cast<unsigned char>(*p));
         keys.push_back(con::kEnter);
     }
     return keys;

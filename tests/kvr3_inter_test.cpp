@@ -32,7 +32,8 @@ TEST(Inter, FreshFormShowsTemplateAndAllRowsMeet) {
     h.run([] { inter(); });
     EXPECT_EQ(h.main_row(1), "    Given Two Equations In Ax^3 + Bx^2 + Cx + D form :");
     EXPECT_EQ(h.main_row(2), "");
-    EXPECT_EQ(h.main_row(3), "    For The First Equation f1(x)" + std::string(12, ' ') + "For The Second Equation f2(x)");
+    EXPECT_EQ(h.main_row(3),
+              "    For The First Equation f1(x)" + std::string(12, ' ') + "For The Second Equation f2(x)");
     const char* labels[] = {"A", "B", "C", "D"};
     for (int i = 0; i < 4; ++i) {
         std::string label = std::string("Enter The ") + labels[i] + " Value";
@@ -49,8 +50,8 @@ TEST(Inter, FreshFormShowsTemplateAndAllRowsMeet) {
     EXPECT_EQ(h.cells(14, 46, 60), "Increment Value");
     EXPECT_EQ(h.main_row(12), " " + rule(8) + "\u252C" + rule(18) + "\u252C" + rule(18) + "\u252C" + rule(29));
     EXPECT_EQ(h.main_row(13), "       x \u2502            f1(x) \u2502            f2(x) \u2502       Comments");
-    EXPECT_EQ(h.main_row(14), std::string(9, ' ') + "\u2502" + std::string(18, ' ') + "\u2502" + std::string(18, ' ') +
-                                  "\u2502");
+    EXPECT_EQ(h.main_row(14),
+              std::string(9, ' ') + "\u2502" + std::string(18, ' ') + "\u2502" + std::string(18, ' ') + "\u2502");
     expect_table(h, {{{"1.00", "0.00", "0.00", kMeet},
                       {"2.00", "0.00", "0.00", kMeet},
                       {"3.00", "0.00", "0.00", kMeet},
@@ -278,10 +279,14 @@ TEST(Inter, WidestValuesLeaveTheFrameAndColumnLinesIntact) {
     } cases[] = {
         {"largest x",
          {"9999", "9999", "9999", "9999", "-999", "-999", "-999", "-999", "999", "99"},
-         "1494.00", "33365616254685.00", "-3333558419685.00"},
+         "1494.00",
+         "33365616254685.00",
+         "-3333558419685.00"},
         {"smallest x",
          {"-999", "9999", "-999", "9999", "9999", "-999", "9999", "-999", "-99", "-9"},
-         "-144.00", "3190491135.00", "-29879010135.00"},
+         "-144.00",
+         "3190491135.00",
+         "-29879010135.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -320,8 +325,7 @@ TEST(Inter, HelpShowsTheModulesText) {
     h.run([] { inter(); });
     EXPECT_EQ(h.row(5), "\u2551\u2551 Polynomial Intersection -" + std::string(50, ' ') + "\u2551\u2551");
     EXPECT_EQ(h.cells(8, 3, 78),
-              " form Ax^3 + Bx^2 + Cx + D.  This module will allow you to enter two" +
-                  std::string(76 - 68, ' '));
+              " form Ax^3 + Bx^2 + Cx + D.  This module will allow you to enter two" + std::string(76 - 68, ' '));
     EXPECT_EQ(h.cells(22, 3, 73), " back to the main menu, enter the letter \"X\" at any time, in any field.");
     EXPECT_EQ(h.cells(23, 3, 78), std::string(76, ' '));
 

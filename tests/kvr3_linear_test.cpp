@@ -60,8 +60,8 @@ TEST(Linear, FreshFormShowsTemplateAndBothLinesUndefined) {
     EXPECT_EQ(h.attr(68, 14), 0x07);
     EXPECT_EQ(h.main_row(12), " " + rule(8) + "\u252C" + rule(18) + "\u252C" + rule(18) + "\u252C" + rule(29));
     EXPECT_EQ(h.main_row(13), "       x \u2502            f1(x) \u2502            f2(x) \u2502       Comments");
-    EXPECT_EQ(h.main_row(14), std::string(9, ' ') + "\u2502" + std::string(18, ' ') + "\u2502" + std::string(18, ' ') +
-                                  "\u2502");
+    EXPECT_EQ(h.main_row(14),
+              std::string(9, ' ') + "\u2502" + std::string(18, ' ') + "\u2502" + std::string(18, ' ') + "\u2502");
     expect_table(h, {{{"1.00", kUndefined, kUndefined, kUndefined},
                       {"2.00", kUndefined, kUndefined, kUndefined},
                       {"3.00", kUndefined, kUndefined, kUndefined},
@@ -82,7 +82,8 @@ TEST(Linear, WorkedExamples) {
         Fields fields;
         std::array<Row, 6> rows;
     } cases[] = {
-        {"y = 2x against y = x + 3", kCrossing,
+        {"y = 2x against y = x + 3",
+         kCrossing,
          {{{"1.00", "2.00", "4.00", kLess},
            {"2.00", "4.00", "5.00", kLess},
            {"3.00", "6.00", "6.00", kMeet},
@@ -274,10 +275,16 @@ TEST(Linear, WidestValuesLeaveTheFrameAndColumnLinesIntact) {
         const char* f1_last;
         const char* f2_last;
     } cases[] = {
-        {"largest x", {".001", "-999", "9999", "9999", ".001", "9999", "-999", "-999", "999", "99"},
-         "1494.00", "14949504000.00", "-1503504000.00"},
-        {"smallest x", {"-.01", "-999", "9999", "9999", ".001", "9999", "9999", "-999", "-99", "-9"},
-         "-144.00", "142885800.00", "-1450854000.00"},
+        {"largest x",
+         {".001", "-999", "9999", "9999", ".001", "9999", "-999", "-999", "999", "99"},
+         "1494.00",
+         "14949504000.00",
+         "-1503504000.00"},
+        {"smallest x",
+         {"-.01", "-999", "9999", "9999", ".001", "9999", "9999", "-999", "-99", "-9"},
+         "-144.00",
+         "142885800.00",
+         "-1450854000.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -68,16 +68,19 @@ TEST(Frame, RowsOfTheFrameAndTheMenu) {
     pass_opening(h);
     h.keys.idle(1);  // waits until the clock's next second
     EXPECT_EQ(h.run(kvr3_main), Harness::kKeysRanOut);
-    EXPECT_EQ(h.row(1), "\u2554" + repeat("\u2550", 19) + "\u2566" + repeat("\u2550", 47) + "\u2566" + repeat("\u2550", 10) + "\u2557");
+    EXPECT_EQ(h.row(1), "\u2554" + repeat("\u2550", 19) + "\u2566" + repeat("\u2550", 47) + "\u2566" +
+                            repeat("\u2550", 10) + "\u2557");
     EXPECT_EQ(h.cells(2, 1, 22), "\u2551 KOVRENTA III v2.00\u2551 ");
     EXPECT_EQ(h.cells(2, 23, 33), "Main Menu  ");
     EXPECT_EQ(h.cells(2, 69, 80), "\u2551 10:00:01 \u2551");
-    EXPECT_EQ(h.row(3), "\u255F" + repeat("\u2500", 19) + "\u2568" + repeat("\u2500", 47) + "\u2568" + repeat("\u2500", 10) + "\u2562");
+    EXPECT_EQ(h.row(3), "\u255F" + repeat("\u2500", 19) + "\u2568" + repeat("\u2500", 47) + "\u2568" +
+                            repeat("\u2500", 10) + "\u2562");
     for (int r = 4; r <= 24; ++r) {
         EXPECT_EQ(h.cell_text(1, r), "\u2551");
         EXPECT_EQ(h.cell_text(80, r), "\u2551");
     }
-    EXPECT_EQ(h.row(25), "\u255A\u2550\u2561X=Exit\u255E" + repeat("\u2550", 57) + "\u2561F1=Help\u255E" + repeat("\u2550", 3) + "\u255D");
+    EXPECT_EQ(h.row(25), "\u255A\u2550\u2561X=Exit\u255E" + repeat("\u2550", 57) + "\u2561F1=Help\u255E" +
+                             repeat("\u2550", 3) + "\u255D");
     EXPECT_EQ(h.main_row(3), "            * A - Decimal-Binary-Hex-Octal Conversions");
     EXPECT_EQ(h.main_row(4), "              B - Quadratic Equations");
     EXPECT_EQ(h.main_row(13), "              K - Solution of y = A [sin|cos|tan] Bx^C");
@@ -188,8 +191,10 @@ TEST(Menu, HelpWindowShowsMainHelpAndRestoresTheMenu) {
     g.keys.keys({kDown, kF1, 'a', kEnter});
     g.keys.idle(3);
     g.run(kvr3_main);
-    EXPECT_EQ(g.row(4), "\u2551\u2554" + repeat("\u2550", 30) + " HELP WINDOW " + repeat("\u2550", 33) + "\u2557\u2551");
-    EXPECT_EQ(g.row(5), "\u2551\u2551 Welcome to the Main Menu of KOVRENTA III v2.00 ! -" + std::string(25, ' ') + "\u2551\u2551");
+    EXPECT_EQ(g.row(4),
+              "\u2551\u2554" + repeat("\u2550", 30) + " HELP WINDOW " + repeat("\u2550", 33) + "\u2557\u2551");
+    EXPECT_EQ(g.row(5), "\u2551\u2551 Welcome to the Main Menu of KOVRENTA III v2.00 ! -" + std::string(25, ' ') +
+                            "\u2551\u2551");
     EXPECT_EQ(g.cells(7, 3, 70), " The main menu is the central screen to which you will be returned  ");
     EXPECT_EQ(g.cells(21, 3, 73), " example, 2x^3, means that 'x' is being raised to the third(3) power.  ");
     EXPECT_EQ(g.row(24), "\u2551\u255A\u2550\u2561 ESC = Exit \u255E" + repeat("\u2550", 61) + "\u255D\u2551");
@@ -212,7 +217,7 @@ TEST(Menu, HelpWindowShowsMainHelpAndRestoresTheMenu) {
 TEST(Menu, UpperCaseXEndsWithTheGoodbyeLine) {
     for (std::vector<int> keys : {std::vector<int>{'X'}, std::vector<int>{kPgDn, kEnter}, std::vector<int>{'m'}}) {
         Kvr3Harness h;
-            pass_opening(h);
+        pass_opening(h);
         for (int k : keys) h.keys.key(k);
         EXPECT_EQ(h.run(kvr3_main), 0);
         EXPECT_EQ(h.row(1), "");

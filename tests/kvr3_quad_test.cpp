@@ -37,7 +37,10 @@ TEST(Quad, FreshFormShowsTemplateAndAIsZero) {
     EXPECT_EQ(h.cells(10, 41, 60), "Which yields 2      ");
     EXPECT_EQ(h.cells(11, 41, 72), "But A is 0 so x cannot be found.");
     EXPECT_EQ(mrow(h, 10), std::string(25, ' ') + "    -B \u00B1 \u221A(B\u00B2-4AC)");
-    EXPECT_EQ(mrow(h, 11), std::string(19, ' ') + "Using x = \u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500, we arrive at:");
+    EXPECT_EQ(mrow(h, 11),
+              std::string(19, ' ') +
+                  "Using x = \u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500, we "
+                  "arrive at:");
     EXPECT_EQ(mrow(h, 12), std::string(25, ' ') + "          2A");
     EXPECT_EQ(h.screen().cursor_column(), 26);
     EXPECT_EQ(h.screen().cursor_row(), 8);
@@ -53,9 +56,11 @@ TEST(Quad, WorkedExamples) {
         const char* row15;
     } cases[] = {
         {"1", "-3", "2", "1.00", "POSITIVE", "REAL solutions.", "x = 2.0000, and", "x = 1.0000"},
-        {"1", "2", "5", "-16.00", "NEGATIVE", "IMAGINARY solutions.", "x = -1.0000 + 2.0000i, and", "x = -1.0000 - 2.0000i"},
+        {"1", "2", "5", "-16.00", "NEGATIVE", "IMAGINARY solutions.", "x = -1.0000 + 2.0000i, and",
+         "x = -1.0000 - 2.0000i"},
         {"1", "2", "1", "0.00", "POSITIVE", "REAL solutions.", "x = -1.0000, and", "x = -1.0000"},
-        {"-1", "0", "-4", "-16.00", "NEGATIVE", "IMAGINARY solutions.", "x = 0.0000 + -2.0000i, and", "x = 0.0000 - -2.0000i"},
+        {"-1", "0", "-4", "-16.00", "NEGATIVE", "IMAGINARY solutions.", "x = 0.0000 + -2.0000i, and",
+         "x = 0.0000 - -2.0000i"},
         {"2", "-", "-8", "64.00", "POSITIVE", "REAL solutions.", "x = 2.0000, and", "x = -2.0000"},
     };
     for (const Case& c : cases) {

@@ -30,11 +30,11 @@ std::string row_of(std::initializer_list<std::pair<int, std::string>> parts) {
 
 // The list lives in the module for the whole run and only X empties it; each
 // Kvr3Harness starts from a fresh program's empty list.
-int run_stat(Harness& h) { return h.run([] { stat(); }); }
-
-std::vector<double> list_of() {
-    return std::vector<double>(stat_entry_array, stat_entry_array + stat_entries);
+int run_stat(Harness& h) {
+    return h.run([] { stat(); });
 }
+
+std::vector<double> list_of() { return std::vector<double>(stat_entry_array, stat_entry_array + stat_entries); }
 
 const char* const kHistoryLabels[10] = {
     "One Entry Back     :", "Two Entries Back   :", "Three Entries Back :", "Four Entries Back  :",
@@ -52,10 +52,10 @@ TEST(Stat, FreshStartShowsTemplateAndUndefinedResults) {
     EXPECT_EQ(h.main_row(3), "");
     EXPECT_EQ(h.main_row(4), row_of({{5, "Enter Value # 1"}, {40, "Sum                :"}, {61, "      0.00"}}));
     EXPECT_EQ(h.main_row(5), row_of({{40, "Mean               :"}, {61, " UNDEFINED"}}));
-    EXPECT_EQ(h.main_row(6), row_of({{5, "Return    = Go Forward one Entry"},
-                                     {40, "Variance           :"}, {61, " UNDEFINED"}}));
-    EXPECT_EQ(h.main_row(7), row_of({{5, "Backspace = Go Back one Entry"},
-                                     {40, "Standard Deviation :"}, {61, " UNDEFINED"}}));
+    EXPECT_EQ(h.main_row(6),
+              row_of({{5, "Return    = Go Forward one Entry"}, {40, "Variance           :"}, {61, " UNDEFINED"}}));
+    EXPECT_EQ(h.main_row(7),
+              row_of({{5, "Backspace = Go Back one Entry"}, {40, "Standard Deviation :"}, {61, " UNDEFINED"}}));
     EXPECT_EQ(h.main_row(8), "");
     EXPECT_EQ(h.main_row(9), "");
     for (int i = 0; i < 10; ++i)
@@ -84,17 +84,16 @@ TEST(Stat, WorkedExample) {
     h.keys.text("2\n4\n4\n4\n5\n5\n7\n9\n");
     run_stat(h);
     EXPECT_EQ(list_of(), (std::vector<double>{2, 4, 4, 4, 5, 5, 7, 9}));
-    EXPECT_EQ(h.main_row(4), row_of({{5, "Enter Value # 9"}, {25, "0"}, {40, "Sum                :"},
-                                     {61, "     40.00"}}));
+    EXPECT_EQ(h.main_row(4),
+              row_of({{5, "Enter Value # 9"}, {25, "0"}, {40, "Sum                :"}, {61, "     40.00"}}));
     EXPECT_EQ(h.main_row(5), row_of({{40, "Mean               :"}, {61, "      5.00"}}));
-    EXPECT_EQ(h.main_row(6), row_of({{5, "Return    = Go Forward one Entry"},
-                                     {40, "Variance           :"}, {61, "      4.00"}}));
-    EXPECT_EQ(h.main_row(7), row_of({{5, "Backspace = Go Back one Entry"},
-                                     {40, "Standard Deviation :"}, {61, "      2.00"}}));
+    EXPECT_EQ(h.main_row(6),
+              row_of({{5, "Return    = Go Forward one Entry"}, {40, "Variance           :"}, {61, "      4.00"}}));
+    EXPECT_EQ(h.main_row(7),
+              row_of({{5, "Backspace = Go Back one Entry"}, {40, "Standard Deviation :"}, {61, "      2.00"}}));
     const char* history[10] = {"      9.00", "      7.00", "      5.00", "      5.00", "      4.00",
                                "      4.00", "      4.00", "      2.00", " UNDEFINED", " UNDEFINED"};
-    for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(h.main_row(10 + i), row_of({{5, kHistoryLabels[i]}, {26, history[i]}})) << i;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(h.main_row(10 + i), row_of({{5, kHistoryLabels[i]}, {26, history[i]}})) << i;
     // The field shows "0" with the cursor on it.
     EXPECT_EQ(h.cells(kEntryRow, kEntryColumn, kEntryColumn + 5), "0     ");
     EXPECT_EQ(h.screen().cursor_column(), kEntryColumn);
@@ -127,8 +126,8 @@ TEST_P(StatKeys, LeaveListFieldAndBeeps) {
     EXPECT_EQ(h.screen().cursor_column() - kEntryColumn, c.caret);
     EXPECT_EQ(h.screen().cursor_row(), kEntryRow);
     EXPECT_EQ(h.keys.beeps, c.beeps);
-    EXPECT_EQ(h.main_row(4).substr(18, 3), std::to_string(c.list.size() + 1) +
-                                               std::string(3 - std::to_string(c.list.size() + 1).size(), ' '));
+    EXPECT_EQ(h.main_row(4).substr(18, 3),
+              std::to_string(c.list.size() + 1) + std::string(3 - std::to_string(c.list.size() + 1).size(), ' '));
 }
 
 const ListCase kListCases[] = {
@@ -144,8 +143,12 @@ const ListCase kListCases[] = {
     {"negative_decimal", {'-', '1', '.', '5', kEnter}, {-1.5}, "0", 0, 0},
     {"zero_then_point", {'0', '.', '2', '5', kEnter}, {0.25}, "0", 0, 0},
     {"zero_typed_alone", {'0'}, {}, "0", 0, 0},
-    {"widest_values", {'-', '9', '9', '9', '9', '9', kEnter, '9', '9', '9', '9', '9', '9', kEnter},
-     {-99999, 999999}, "0", 0, 0},
+    {"widest_values",
+     {'-', '9', '9', '9', '9', '9', kEnter, '9', '9', '9', '9', '9', '9', kEnter},
+     {-99999, 999999},
+     "0",
+     0,
+     0},
     {"backspace_drops_last", {'1', kEnter, '2', kEnter, '3', kEnter, kBackspace}, {1, 2}, "0", 0, 0},
     {"backspace_then_return", {'1', kEnter, '2', kEnter, kBackspace, '8', kEnter}, {1, 8}, "0", 0, 0},
     {"backspace_on_empty_list_beeps", {kBackspace}, {}, "0", 0, 1},
@@ -178,8 +181,8 @@ TEST(Stat, BackspaceRedrawsStatisticsAndHistory) {
     h.keys.text("1\n2\n6\n");
     h.keys.key(kBackspace);
     run_stat(h);
-    EXPECT_EQ(h.main_row(4), row_of({{5, "Enter Value # 3"}, {25, "0"}, {40, "Sum                :"},
-                                     {61, "      3.00"}}));
+    EXPECT_EQ(h.main_row(4),
+              row_of({{5, "Enter Value # 3"}, {25, "0"}, {40, "Sum                :"}, {61, "      3.00"}}));
     EXPECT_EQ(h.cells(8, 62, 71), "      1.50");
     EXPECT_EQ(h.cells(9, 62, 71), "      0.25");
     EXPECT_EQ(h.cells(10, 62, 71), "      0.50");
@@ -205,8 +208,9 @@ TEST(Stat, HistoryShowsTheLastTenOfMore) {
     run_stat(h);
     EXPECT_EQ(stat_entries, 12);
     for (int i = 1; i <= 10; ++i)
-        EXPECT_EQ(h.main_row(9 + i), row_of({{5, kHistoryLabels[i - 1]},
-                                              {26, (13 - i < 10 ? "      " : "     ") + std::to_string(13 - i) + ".00"}}))
+        EXPECT_EQ(h.main_row(9 + i),
+                  row_of({{5, kHistoryLabels[i - 1]},
+                          {26, (13 - i < 10 ? "      " : "     ") + std::to_string(13 - i) + ".00"}}))
             << i;
     EXPECT_EQ(h.cells(7, 62, 71), "     78.00");
 }
@@ -232,8 +236,8 @@ TEST(Stat, TwoHundredFirstEntryIsDropped) {
     EXPECT_EQ(stat_entries, 200);
     EXPECT_EQ(stat_entry_array[199], 9.0);
     EXPECT_EQ(h.keys.beeps, 0);
-    EXPECT_EQ(h.main_row(4), row_of({{5, "Enter Value # 201"}, {25, "0"}, {40, "Sum                :"},
-                                     {61, "    900.00"}}));
+    EXPECT_EQ(h.main_row(4),
+              row_of({{5, "Enter Value # 201"}, {25, "0"}, {40, "Sum                :"}, {61, "    900.00"}}));
     EXPECT_EQ(h.cells(8, 62, 71), "      4.50");
     EXPECT_EQ(h.cells(9, 62, 71), "      8.25");
     EXPECT_EQ(h.cells(10, 62, 71), "      2.87");
@@ -266,13 +270,13 @@ TEST(Stat, WidestValuesKeepTheFrame) {
     h.keys.text("7\n");
     run_stat(h);
     EXPECT_EQ(stat_entries, 200);
-    EXPECT_EQ(h.main_row(4), row_of({{5, "Enter Value # 201"}, {25, "0"}, {40, "Sum                :"},
-                                     {61, "90000000.00"}}));
+    EXPECT_EQ(h.main_row(4),
+              row_of({{5, "Enter Value # 201"}, {25, "0"}, {40, "Sum                :"}, {61, "90000000.00"}}));
     EXPECT_EQ(h.main_row(5), row_of({{40, "Mean               :"}, {61, " 450000.00"}}));
-    EXPECT_EQ(h.main_row(6), row_of({{5, "Return    = Go Forward one Entry"},
-                                     {40, "Variance           :"}, {61, "302498900001.00"}}));
-    EXPECT_EQ(h.main_row(7), row_of({{5, "Backspace = Go Back one Entry"},
-                                     {40, "Standard Deviation :"}, {61, " 549999.00"}}));
+    EXPECT_EQ(h.main_row(6),
+              row_of({{5, "Return    = Go Forward one Entry"}, {40, "Variance           :"}, {61, "302498900001.00"}}));
+    EXPECT_EQ(h.main_row(7),
+              row_of({{5, "Backspace = Go Back one Entry"}, {40, "Standard Deviation :"}, {61, " 549999.00"}}));
     EXPECT_EQ(h.main_row(10), row_of({{5, kHistoryLabels[0]}, {26, " -99999.00"}}));
     EXPECT_EQ(h.main_row(11), row_of({{5, kHistoryLabels[1]}, {26, " 999999.00"}}));
     expect_frame_intact(h);

@@ -86,8 +86,8 @@ TEST(Trig, FreshFormShowsTemplateAndInitialFields) {
         int entry_column, width;
         const char* text;
     } fields[] = {
-        {4, 5, "Enter The A Value", 25, 4, "1"},   {5, 5, "Enter The B Value", 25, 4, "1"},
-        {6, 5, "Enter The C Value", 25, 1, "1"},   {4, 45, "Enter The x Value", 65, 3, "15"},
+        {4, 5, "Enter The A Value", 25, 4, "1"},     {5, 5, "Enter The B Value", 25, 4, "1"},
+        {6, 5, "Enter The C Value", 25, 1, "1"},     {4, 45, "Enter The x Value", 65, 3, "15"},
         {5, 45, "Enter The Increment", 65, 3, "15"},
     };
     for (const Field& f : fields) {
@@ -104,8 +104,8 @@ TEST(Trig, FreshFormShowsTemplateAndInitialFields) {
     std::string rule = repeat("\u2500", 12) + "\u252C" + repeat("\u2500", 18) + "\u252C" + repeat("\u2500", 18) +
                        "\u252C" + repeat("\u2500", 25);
     EXPECT_EQ(h.main_row(8), " " + rule);
-    EXPECT_EQ(h.main_row(9), std::string("           x ") + kBar + "              SIN " + kBar +
-                                 "              COS " + kBar + "               TAN");
+    EXPECT_EQ(h.main_row(9), std::string("           x ") + kBar + "              SIN " + kBar + "              COS " +
+                                 kBar + "               TAN");
     EXPECT_EQ(h.main_row(10), table_row("", "", "", ""));
     EXPECT_EQ(h.main_row(21), "");
     EXPECT_EQ(h.screen().cursor_column(), 26);
@@ -117,11 +117,11 @@ TEST(Trig, FreshTableOfTenRows) {
     Kvr3Harness h;
     run_trig(h);
     const char* expected[10][4] = {
-        {"15.00", "0.259", "0.966", "0.268"},     {"30.00", "0.500", "0.866", "0.577"},
-        {"45.00", "0.707", "0.707", "1.000"},     {"60.00", "0.866", "0.500", "1.732"},
-        {"75.00", "0.966", "0.259", "3.732"},     {"90.00", "1.000", "0.000", "UNDEFINED"},
-        {"105.00", "0.966", "-0.259", "-3.732"},  {"120.00", "0.866", "-0.500", "-1.732"},
-        {"135.00", "0.707", "-0.707", "-1.000"},  {"150.00", "0.500", "-0.866", "-0.577"},
+        {"15.00", "0.259", "0.966", "0.268"},    {"30.00", "0.500", "0.866", "0.577"},
+        {"45.00", "0.707", "0.707", "1.000"},    {"60.00", "0.866", "0.500", "1.732"},
+        {"75.00", "0.966", "0.259", "3.732"},    {"90.00", "1.000", "0.000", "UNDEFINED"},
+        {"105.00", "0.966", "-0.259", "-3.732"}, {"120.00", "0.866", "-0.500", "-1.732"},
+        {"135.00", "0.707", "-0.707", "-1.000"}, {"150.00", "0.500", "-0.866", "-0.577"},
     };
     for (int i = 0; i < 10; ++i) {
         const char* const* e = expected[i];
@@ -226,9 +226,12 @@ std::int64_t exact(const std::string& text, int decimals) {
     int frac_digits = 0;
     bool point = false, minus = false;
     for (char ch : text) {
-        if (ch == '-') minus = true;
-        else if (ch == '.') point = true;
-        else if (!point) whole = whole * 10 + (ch - '0');
+        if (ch == '-')
+            minus = true;
+        else if (ch == '.')
+            point = true;
+        else if (!point)
+            whole = whole * 10 + (ch - '0');
         else {
             frac = frac * 10 + (ch - '0');
             ++frac_digits;
@@ -270,8 +273,8 @@ double read_lf(const std::string& text) {
 // Against exact decimal arithmetic: with C = 1 the tangent has no value
 // exactly when B x / 90 is an odd whole number, and nowhere for other C.
 TEST(Trig, TangentRuleMatchesExactArithmetic) {
-    const char* bs[] = {"1", "-1", "2", ".5", "1.5", ".3", "1.25", "-.75", "9.99", ".001",
-                        "4.5", "-2.7", "3.6", "-.09", "1.8", "9999", "-999", "0", ".999", "7.2"};
+    const char* bs[] = {"1",   "-1",   "2",   ".5",   "1.5", ".3",   "1.25", "-.75", "9.99", ".001",
+                        "4.5", "-2.7", "3.6", "-.09", "1.8", "9999", "-999", "0",    ".999", "7.2"};
     const char* increments[] = {"", "15", ".25", ".6", "-45", "1.5", ".01", "999", "-.9", "7.5", "-99", "30"};
     std::vector<std::string> firsts = three_character_texts();
     long undefined_count = 0;
@@ -290,8 +293,8 @@ TEST(Trig, TangentRuleMatchesExactArithmetic) {
                     bool expected = p % 9000000 == 0 && (p / 9000000) % 2 != 0;
                     bool got = trig_tangent_undefined(b, 1, x);
                     if (got != expected) {
-                        ADD_FAILURE() << "B " << b_text << " first " << first_text << " inc " << inc_text
-                                      << " row " << i;
+                        ADD_FAILURE() << "B " << b_text << " first " << first_text << " inc " << inc_text << " row "
+                                      << i;
                         return;
                     }
                     undefined_count += got;

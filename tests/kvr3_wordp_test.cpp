@@ -33,11 +33,11 @@ void expect_bill(const Harness& h, const char* picked, const char* gave, const c
     EXPECT_EQ(h.main_row(1), "");
     EXPECT_EQ(h.main_row(2), " Word Problems");
     EXPECT_EQ(h.main_row(3), "");
-    EXPECT_EQ(h.main_row(4), std::string(" Bill lives on a farm that has a large apple tree. Bill picked ") + picked +
-                                 " apples");
+    EXPECT_EQ(h.main_row(4),
+              std::string(" Bill lives on a farm that has a large apple tree. Bill picked ") + picked + " apples");
     EXPECT_EQ(h.main_row(5), " from the tree and put them all in a basket. Fred, Bill's best friend");
-    EXPECT_EQ(h.main_row(6), std::string(" came by and Bill gave Fred ") + gave +
-                                 " apples and also had two to eat. Later,");
+    EXPECT_EQ(h.main_row(6),
+              std::string(" came by and Bill gave Fred ") + gave + " apples and also had two to eat. Later,");
     EXPECT_EQ(h.main_row(7), " Stanley, a friend of Bill's family stopped by after work and saw the");
     EXPECT_EQ(h.main_row(8), " basket of delicious apples. He asked for some and Bill's mother gave");
     EXPECT_EQ(h.main_row(9), std::string(" Stanley ") + stanley + " apples and put them in a bag for him.");
@@ -49,15 +49,14 @@ void expect_bill(const Harness& h, const char* picked, const char* gave, const c
     EXPECT_EQ(h.main_row(18), "");
 }
 
-void expect_john_and_susan(const Harness& h, const char* had, const char* found, const char* fruit,
-                           const char* candy) {
+void expect_john_and_susan(const Harness& h, const char* had, const char* found, const char* fruit, const char* candy) {
     EXPECT_EQ(h.main_row(2), " Word Problems");
-    EXPECT_EQ(h.main_row(4), std::string(" John and Susan both had ") + had +
-                                 " cents apiece to spend. While on their way to");
-    EXPECT_EQ(h.main_row(5), std::string(" a store, John found ") + found +
-                                 " cents. At the store, John purchased some fruit that");
-    EXPECT_EQ(h.main_row(6), std::string(" cost ") + fruit + " cents and Susan purchased " + candy +
-                                 " cents worth of candy.");
+    EXPECT_EQ(h.main_row(4),
+              std::string(" John and Susan both had ") + had + " cents apiece to spend. While on their way to");
+    EXPECT_EQ(h.main_row(5),
+              std::string(" a store, John found ") + found + " cents. At the store, John purchased some fruit that");
+    EXPECT_EQ(h.main_row(6),
+              std::string(" cost ") + fruit + " cents and Susan purchased " + candy + " cents worth of candy.");
     for (int r : {7, 8, 9, 10, 11}) EXPECT_EQ(h.main_row(r), "") << r;
     EXPECT_EQ(h.main_row(12), " How much did they have (together) when they went into the store ?");
     EXPECT_EQ(h.main_row(14), " How much did John have when he left the store ?");
@@ -175,21 +174,38 @@ const TypingCase kTypingCases[] = {
     {"correct_answer", {'5', '8'}, {" EXACTLY EQUAL TO 58", " HIGHER THAN 0", " HIGHER THAN 0"}, 0},
     {"one_digit_more", {'5', '8', '0'}, {" LOWER THAN 580", " HIGHER THAN 0", " HIGHER THAN 0"}, 0},
     {"too_low", {'5'}, {" HIGHER THAN 5", " HIGHER THAN 0", " HIGHER THAN 0"}, 0},
-    {"all_three_correct", {'5', '8', kEnter, '2', '7', kDown, '1', '4'},
-     {" EXACTLY EQUAL TO 58", " EXACTLY EQUAL TO 27", " EXACTLY EQUAL TO 14"}, 0},
+    {"all_three_correct",
+     {'5', '8', kEnter, '2', '7', kDown, '1', '4'},
+     {" EXACTLY EQUAL TO 58", " EXACTLY EQUAL TO 27", " EXACTLY EQUAL TO 14"},
+     0},
     {"up_from_first_goes_to_third", {kUp, '1', '4'}, {" HIGHER THAN 0", " HIGHER THAN 0", " EXACTLY EQUAL TO 14"}, 0},
-    {"down_from_third_goes_to_first", {kDown, kDown, kDown, '9'}, {" HIGHER THAN 9", " HIGHER THAN 0", " HIGHER THAN 0"}, 0},
-    {"retyping_replaces", {'5', '8', kEnter, kEnter, kEnter, '6'}, {" HIGHER THAN 6", " HIGHER THAN 0", " HIGHER THAN 0"}, 0},
+    {"down_from_third_goes_to_first",
+     {kDown, kDown, kDown, '9'},
+     {" HIGHER THAN 9", " HIGHER THAN 0", " HIGHER THAN 0"},
+     0},
+    {"retyping_replaces",
+     {'5', '8', kEnter, kEnter, kEnter, '6'},
+     {" HIGHER THAN 6", " HIGHER THAN 0", " HIGHER THAN 0"},
+     0},
     {"backspace_edits", {'5', '8', '1', kBackspace}, {" EXACTLY EQUAL TO 58", " HIGHER THAN 0", " HIGHER THAN 0"}, 0},
     {"backspace_to_empty", {'5', kBackspace}, {" HIGHER THAN 0", " HIGHER THAN 0", " HIGHER THAN 0"}, 0},
     {"zero_then_digit", {'0', '7'}, {" HIGHER THAN 7", " HIGHER THAN 0", " HIGHER THAN 0"}, 0},
-    {"minus_and_point_refused", {'-', '5', '-', '.', '8', '.'}, {" EXACTLY EQUAL TO 58", " HIGHER THAN 0", " HIGHER THAN 0"}, 4},
+    {"minus_and_point_refused",
+     {'-', '5', '-', '.', '8', '.'},
+     {" EXACTLY EQUAL TO 58", " HIGHER THAN 0", " HIGHER THAN 0"},
+     4},
     {"letters_refused", {'x', 'a', ' ', kEsc, kPgDn}, {" HIGHER THAN 0", " HIGHER THAN 0", " HIGHER THAN 0"}, 5},
-    {"seventh_digit_refused", {'1', '2', '3', '4', '5', '6', '7'}, {" LOWER THAN 123456", " HIGHER THAN 0", " HIGHER THAN 0"}, 1},
+    {"seventh_digit_refused",
+     {'1', '2', '3', '4', '5', '6', '7'},
+     {" LOWER THAN 123456", " HIGHER THAN 0", " HIGHER THAN 0"},
+     1},
     // Above 32767 the number is compared and shown as typed: 65594 is
     // 58 + 65536 and must not pass for 58.
     {"just_above_16_bits", {'3', '2', '7', '6', '8'}, {" LOWER THAN 32768", " HIGHER THAN 0", " HIGHER THAN 0"}, 0},
-    {"wraps_to_answer_in_16_bits", {'6', '5', '5', '9', '4'}, {" LOWER THAN 65594", " HIGHER THAN 0", " HIGHER THAN 0"}, 0},
+    {"wraps_to_answer_in_16_bits",
+     {'6', '5', '5', '9', '4'},
+     {" LOWER THAN 65594", " HIGHER THAN 0", " HIGHER THAN 0"},
+     0},
     {"widest", {'9', '9', '9', '9', '9', '9'}, {" LOWER THAN 999999", " HIGHER THAN 0", " HIGHER THAN 0"}, 0},
 };
 
@@ -225,7 +241,8 @@ TEST(Wordp, WidestAnswersKeepTheFrame) {
     h.run([] { wordp(); });
     EXPECT_EQ(h.keys.beeps, 3);
     for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(h.main_row(13 + 2 * k), "    999999" + std::string(9, ' ') + "The correct answer is LOWER THAN 999999");
+        EXPECT_EQ(h.main_row(13 + 2 * k),
+                  "    999999" + std::string(9, ' ') + "The correct answer is LOWER THAN 999999");
         EXPECT_EQ(h.cells(kBoxRows[k], 80, 80), "\u2551");
     }
     EXPECT_NE(h.row(2).find("KOVRENTA III v2.00"), std::string::npos);

@@ -33,12 +33,13 @@ int run(Harness& h, void (*solver)(), const std::string& keys) {
 TEST(Kvr3dataFrame, QuadIntroductionQuestionAndPrompt) {
     Harness h;
     EXPECT_EQ(h.run(kvr3data::QUAD), -2);
-    expect_rows(h, 1, {"Quadratic Equations", "", "The format of the data file should be as(on each line):",
-                       "   a b c (note that there should be a single space between each value)",
-                       " Using the general quadratic equation format of ax^2 + bx + c = 0",
-                       " The program will use the quadratic formula to solve for the two roots.",
-                       " Use the sample data file QUAD.DAT as an example.", "",
-                       "Do you want the results to be printed to your printer(y/n) ?", "", ""});
+    expect_rows(h, 1,
+                {"Quadratic Equations", "", "The format of the data file should be as(on each line):",
+                 "   a b c (note that there should be a single space between each value)",
+                 " Using the general quadratic equation format of ax^2 + bx + c = 0",
+                 " The program will use the quadratic formula to solve for the two roots.",
+                 " Use the sample data file QUAD.DAT as an example.", "",
+                 "Do you want the results to be printed to your printer(y/n) ?", "", ""});
     EXPECT_EQ(h.screen().cursor_column(), 61);
     EXPECT_EQ(h.screen().cursor_row(), 9);
     // Keys other than y and n are ignored without echo; n then shows the prompt.
@@ -59,26 +60,26 @@ TEST(Kvr3dataFrame, QuadIntroductionQuestionAndPrompt) {
 TEST(Kvr3dataFrame, LinearAndDerivQuestionAndPromptRows) {
     Harness l;
     EXPECT_EQ(run(l, kvr3data::LINEAR, "N"), -2);
-    expect_rows(l, 1, {"Linear Equations", "", "The format of the data file should be as(on each line):",
-                       "   a d m x b (note that there should be a single space between each value)",
-                       "The general equation, in modified slope-intercept form, is ay + d = mx + b",
-                       "You can test for any value of x and that value will be calculated.",
-                       "The program will use the slope-intercept form to solve for the x and y.",
-                       " Use the file LINE.DAT as an example.", "",
-                       "Do you want the results to be printed to your printer(y/n) ?",
-                       "Enter the name of the data file:"});
+    expect_rows(l, 1,
+                {"Linear Equations", "", "The format of the data file should be as(on each line):",
+                 "   a d m x b (note that there should be a single space between each value)",
+                 "The general equation, in modified slope-intercept form, is ay + d = mx + b",
+                 "You can test for any value of x and that value will be calculated.",
+                 "The program will use the slope-intercept form to solve for the x and y.",
+                 " Use the file LINE.DAT as an example.", "",
+                 "Do you want the results to be printed to your printer(y/n) ?", "Enter the name of the data file:"});
     Harness d;
     EXPECT_EQ(run(d, kvr3data::DERIV, "N"), -2);
-    expect_rows(d, 1, {"Solving for first and second derivatives of polynomials", "",
-                       "The format of the data file should be as(on each line):",
-                       "a b c d e f x (note that there should be a single space between each value)",
-                       "The general equation, is ax^5 + bx^4 + cx^3 + dx^2 + ex + f",
-                       "You can test for any value of x and that value will be calculated.",
-                       "The program will use the power rule to calculate the derivatives.",
-                       "This rule can be stated as if f(x) = ax^b, then f'(x) = abx^(b-1)",
-                       "Use the sample data file DRIV.DAT as an example.", "",
-                       "Do you want the results to be printed to your printer(y/n) ?",
-                       "Enter the name of the data file:"});
+    expect_rows(d, 1,
+                {"Solving for first and second derivatives of polynomials", "",
+                 "The format of the data file should be as(on each line):",
+                 "a b c d e f x (note that there should be a single space between each value)",
+                 "The general equation, is ax^5 + bx^4 + cx^3 + dx^2 + ex + f",
+                 "You can test for any value of x and that value will be calculated.",
+                 "The program will use the power rule to calculate the derivatives.",
+                 "This rule can be stated as if f(x) = ax^b, then f'(x) = abx^(b-1)",
+                 "Use the sample data file DRIV.DAT as an example.", "",
+                 "Do you want the results to be printed to your printer(y/n) ?", "Enter the name of the data file:"});
 }
 
 TEST(Kvr3dataFrame, YesSendsTheHeaderEvenWhenTheNameIsEmpty) {
@@ -126,7 +127,8 @@ TEST(Kvr3dataFrame, CannotFindFileAndTheWayBack) {
 TEST(Kvr3dataFrame, DirectoriesAndBadPathsAreNotFound) {
     TempDir dir;
     std::string file = dir.file("q.dat", "1 0 -4");
-    for (const std::string& name : {dir.path(), file + "/x", std::string("/nonexistent/dir/q.dat"), std::string("/dev/null")}) {
+    for (const std::string& name :
+         {dir.path(), file + "/x", std::string("/nonexistent/dir/q.dat"), std::string("/dev/null")}) {
         Harness h;
         EXPECT_EQ(run(h, kvr3data::DERIV, "N" + name + "\n"), -2);
         EXPECT_EQ(h.row(13), "Cannot find file " + name);
@@ -168,8 +170,9 @@ TEST(Kvr3dataFrame, OneScreenPerProblemWithRowsTwoToTwentyThreeCleared) {
     // Second problem: a = 0, the pause on row 20, nothing left of the first.
     Harness k;
     EXPECT_EQ(run(k, kvr3data::QUAD, "N" + path + "\n "), -2);
-    expect_rows(k, 1, {"From the data file: " + path, "In the general form of ax^2 + bx + c = 0", "For equation # 2", "",
-                       "Cannot solve for this equation, because a = 0."});
+    expect_rows(k, 1,
+                {"From the data file: " + path, "In the general form of ax^2 + bx + c = 0", "For equation # 2", "",
+                 "Cannot solve for this equation, because a = 0."});
     for (int r = 6; r <= 19; ++r) EXPECT_EQ(k.row(r), "") << r;
     EXPECT_EQ(k.row(20), "Press any key to continue.");
     EXPECT_EQ(k.screen().cursor_column(), 27);
@@ -193,14 +196,17 @@ TEST(Kvr3dataFrame, TheCounterRestartsInEveryRun) {
 
 TEST(Kvr3dataFrame, EmptyFilesReturnAtOnceAfterTheFileNameLine) {
     TempDir dir;
-    for (const char* content : {"", "\x1a", "\x1a" "1 2 3\n"}) {
+    for (const char* content : {"", "\x1a",
+                                "\x1a"
+                                "1 2 3\n"}) {
         std::string path = dir.file("empty.dat", content);
         Harness h;
         EXPECT_EQ(run(h, kvr3data::QUAD, "Y" + path + "\n"), -1);
         EXPECT_EQ(h.row(1), "From the data file: " + path);
         EXPECT_EQ(h.row(2), "");
-        EXPECT_EQ(h.printer_lines(), (Lines{"", "KOVRENTA III v2.00", "Quadratic Equation solving, using the Quadratic formula.", "",
-                                            "From the data file: " + path, ""}));
+        EXPECT_EQ(h.printer_lines(),
+                  (Lines{"", "KOVRENTA III v2.00", "Quadratic Equation solving, using the Quadratic formula.", "",
+                         "From the data file: " + path, ""}));
     }
 }
 
@@ -236,17 +242,18 @@ TEST(Kvr3dataQuad, RealRootsOnTheScreenAndThePrinter) {
     std::string path = dir.file("q.dat", "1 0 -4");
     Harness h;
     EXPECT_EQ(run(h, kvr3data::QUAD, "y" + path + "\n"), -2);
-    expect_rows(h, 1, {"From the data file: " + path, "In the general form of ax^2 + bx + c = 0", "For equation # 1", "",
-                       "For a =    1.000", "For b =    0.000", "For c =   -4.000",
-                       "The discriminant has a value of   16.000", "The roots are    2.000", "and             -2.000",
-                       "Press any key to continue.", ""});
+    expect_rows(h, 1,
+                {"From the data file: " + path, "In the general form of ax^2 + bx + c = 0", "For equation # 1", "",
+                 "For a =    1.000", "For b =    0.000", "For c =   -4.000", "The discriminant has a value of   16.000",
+                 "The roots are    2.000", "and             -2.000", "Press any key to continue.", ""});
     EXPECT_EQ(h.screen().cursor_column(), 27);
     EXPECT_EQ(h.screen().cursor_row(), 11);
-    EXPECT_EQ(h.printer_lines(),
-              (Lines{"", "KOVRENTA III v2.00", "Quadratic Equation solving, using the Quadratic formula.", "",
-                     "From the data file: " + path, "", "In the general form of ax^2 + bx + c = 0", "", "For equation # 1",
-                     "For a =    1.000", "For b =    0.000", "For c =   -4.000", "The discriminant has a value of   16.000",
-                     "The roots are    2.000", "and             -2.000", "", "", ""}));
+    EXPECT_EQ(
+        h.printer_lines(),
+        (Lines{"", "KOVRENTA III v2.00", "Quadratic Equation solving, using the Quadratic formula.", "",
+               "From the data file: " + path, "", "In the general form of ax^2 + bx + c = 0", "", "For equation # 1",
+               "For a =    1.000", "For b =    0.000", "For c =   -4.000", "The discriminant has a value of   16.000",
+               "The roots are    2.000", "and             -2.000", "", "", ""}));
     // The problem's lines reach the printer before the pause.
     EXPECT_EQ(h.printed.substr(h.printed.size() - 5), "0\n\n\n\n");
 }
@@ -256,10 +263,10 @@ TEST(Kvr3dataQuad, ImaginaryRoots) {
     std::string path = dir.file("q.dat", "1 2 5\n");
     Harness h;
     EXPECT_EQ(run(h, kvr3data::QUAD, "Y" + path + "\n"), -2);
-    expect_rows(h, 5, {"For a =    1.000", "For b =    2.000", "For c =    5.000",
-                       "The discriminant has a value of  -16.000",
-                       "The two imaginary roots are   -1.000 +   -2.000i",
-                       "and                           -1.000 -   -2.000i", "Press any key to continue."});
+    expect_rows(h, 5,
+                {"For a =    1.000", "For b =    2.000", "For c =    5.000", "The discriminant has a value of  -16.000",
+                 "The two imaginary roots are   -1.000 +   -2.000i", "and                           -1.000 -   -2.000i",
+                 "Press any key to continue."});
     Lines p = h.printer_lines();
     ASSERT_EQ(p.size(), 18u);
     EXPECT_EQ(p[13], "The two imaginary roots are   -1.000 +   -2.000i");
@@ -286,14 +293,30 @@ TEST(Kvr3dataQuad, AZeroOnThePrinterAndMixedProblems) {
     EXPECT_EQ(run(h, kvr3data::QUAD, "Y" + path + "\n "), -2);
     EXPECT_EQ(h.row(9), "The roots are    1.000");
     EXPECT_EQ(h.row(10), "and              0.500");
-    EXPECT_EQ(h.printer_lines(),
-              (Lines{"", "KOVRENTA III v2.00", "Quadratic Equation solving, using the Quadratic formula.", "",
-                     "From the data file: " + path, "",
-                     "In the general form of ax^2 + bx + c = 0", "", "For equation # 1",
-                     "Cannot solve for this equation, because a = 0.", "", "",
-                     "In the general form of ax^2 + bx + c = 0", "", "For equation # 2",
-                     "For a =    2.000", "For b =   -3.000", "For c =    1.000", "The discriminant has a value of    1.000",
-                     "The roots are    1.000", "and              0.500", "", "", ""}));
+    EXPECT_EQ(h.printer_lines(), (Lines{"",
+                                        "KOVRENTA III v2.00",
+                                        "Quadratic Equation solving, using the Quadratic formula.",
+                                        "",
+                                        "From the data file: " + path,
+                                        "",
+                                        "In the general form of ax^2 + bx + c = 0",
+                                        "",
+                                        "For equation # 1",
+                                        "Cannot solve for this equation, because a = 0.",
+                                        "",
+                                        "",
+                                        "In the general form of ax^2 + bx + c = 0",
+                                        "",
+                                        "For equation # 2",
+                                        "For a =    2.000",
+                                        "For b =   -3.000",
+                                        "For c =    1.000",
+                                        "The discriminant has a value of    1.000",
+                                        "The roots are    1.000",
+                                        "and              0.500",
+                                        "",
+                                        "",
+                                        ""}));
 }
 
 TEST(Kvr3dataQuad, WideValuesWidenTheirLines) {
@@ -315,12 +338,13 @@ TEST(Kvr3dataLinear, WorkedExampleOnTheScreenAndThePrinter) {
     std::string path = dir.file("l.dat", "2 1 3 4 5");
     Harness h;
     EXPECT_EQ(run(h, kvr3data::LINEAR, "Y" + path + "\n"), -2);
-    expect_rows(h, 1, {"From the data file: " + path, "In the general form of ay + d = mx + b", "For equation # 1", "",
-                       "For a =    2.000", "For d =    1.000", "For x =    4.000", "For b =    5.000", "",
-                       "The y value, with x =    4.000 would be    8.000",
-                       "The slope-intercept form of the line would be y =    3.000x +    5.000",
-                       "The point at which the line intersects the x-axis, is    2.000",
-                       "The slope of the line(m) is    3.000", "", "Press any key to continue.", ""});
+    expect_rows(h, 1,
+                {"From the data file: " + path, "In the general form of ay + d = mx + b", "For equation # 1", "",
+                 "For a =    2.000", "For d =    1.000", "For x =    4.000", "For b =    5.000", "",
+                 "The y value, with x =    4.000 would be    8.000",
+                 "The slope-intercept form of the line would be y =    3.000x +    5.000",
+                 "The point at which the line intersects the x-axis, is    2.000",
+                 "The slope of the line(m) is    3.000", "", "Press any key to continue.", ""});
     EXPECT_EQ(h.screen().cursor_row(), 15);
     EXPECT_EQ(h.printer_lines(),
               (Lines{"", "KOVRENTA III v2.00", "Linear Equation solving, using the slope-intercept form of a line.", "",
@@ -337,8 +361,9 @@ TEST(Kvr3dataLinear, AZeroAsksAQuestionWhoseAnswerChangesNothing) {
     std::string path = dir.file("l.dat", "0 1 3 4 5 2 1 3 4 5");
     Harness h;
     EXPECT_EQ(run(h, kvr3data::LINEAR, "Y" + path + "\n"), -2);
-    expect_rows(h, 5, {"For a =    0.000", "For d =    1.000", "For x =    4.000", "For b =    5.000", "", "",
-                       "Since a = 0, then are you implying that there is no y in the equation(y/n) ?", ""});
+    expect_rows(h, 5,
+                {"For a =    0.000", "For d =    1.000", "For x =    4.000", "For b =    5.000", "", "",
+                 "Since a = 0, then are you implying that there is no y in the equation(y/n) ?", ""});
     EXPECT_EQ(h.screen().cursor_column(), 77);
     EXPECT_EQ(h.screen().cursor_row(), 11);
     EXPECT_EQ(h.printer_lines(),
@@ -370,21 +395,33 @@ TEST(Kvr3dataDeriv, WorkedExampleOnTheScreenAndThePrinter) {
     std::string path = dir.file("d.dat", "1 0 0 0 0 0 2");
     Harness h;
     EXPECT_EQ(run(h, kvr3data::DERIV, "Y" + path + "\n"), -2);
-    expect_rows(h, 1, {"From the data file: " + path, "In the general form of f(x) = ax^5 + bx^4 + cx^3 + dx^2 + ex + f",
-                       "For equation # 1", "", "For a =    1.000", "For b =    0.000", "For c =    0.000",
-                       "For d =    0.000", "For e =    0.000", "For f =    0.000", "",
-                       "The f(x) would be     32.000, at x =    2.000",
-                       "Then the first derivative(f'(x)) would be     80.000", "",
-                       "Then the second derivative(f''(x)) would be    160.000", "", "Press any key to continue.", ""});
+    expect_rows(h, 1,
+                {"From the data file: " + path, "In the general form of f(x) = ax^5 + bx^4 + cx^3 + dx^2 + ex + f",
+                 "For equation # 1", "", "For a =    1.000", "For b =    0.000", "For c =    0.000", "For d =    0.000",
+                 "For e =    0.000", "For f =    0.000", "", "The f(x) would be     32.000, at x =    2.000",
+                 "Then the first derivative(f'(x)) would be     80.000", "",
+                 "Then the second derivative(f''(x)) would be    160.000", "", "Press any key to continue.", ""});
     EXPECT_EQ(h.screen().cursor_row(), 17);
-    EXPECT_EQ(h.printer_lines(),
-              (Lines{"", "KOVRENTA III v2.00", "First and second derivative solving, using the power rule.", "",
-                     "From the data file: " + path,
-                     "In the general form of f(x) = ax^5 + bx^4 + cx^3 + dx^2 + ex + f", "", "For equation # 1",
-                     "For a =    1.000", "For b =    0.000", "For c =    0.000", "For d =    0.000", "For e =    0.000",
-                     "For f =    0.000", "", "The f(x) would be     32.000, at x =    2.000",
-                     "Then the first derivative(f'(x)) would be     80.000",
-                     "Then the second derivative(f''(x)) would be    160.000", "", ""}));
+    EXPECT_EQ(h.printer_lines(), (Lines{"",
+                                        "KOVRENTA III v2.00",
+                                        "First and second derivative solving, using the power rule.",
+                                        "",
+                                        "From the data file: " + path,
+                                        "In the general form of f(x) = ax^5 + bx^4 + cx^3 + dx^2 + ex + f",
+                                        "",
+                                        "For equation # 1",
+                                        "For a =    1.000",
+                                        "For b =    0.000",
+                                        "For c =    0.000",
+                                        "For d =    0.000",
+                                        "For e =    0.000",
+                                        "For f =    0.000",
+                                        "",
+                                        "The f(x) would be     32.000, at x =    2.000",
+                                        "Then the first derivative(f'(x)) would be     80.000",
+                                        "Then the second derivative(f''(x)) would be    160.000",
+                                        "",
+                                        ""}));
 }
 
 TEST(Kvr3dataDeriv, AllTermsAndNegativeX) {
@@ -407,8 +444,13 @@ TEST(Kvr3dataDeriv, TypedHalvesRoundAlikeOnTheScreenAndThePrinter) {
     Harness h;
     EXPECT_EQ(run(h, kvr3data::DERIV, "Y" + path + "\n"), -2);
     // At x = 0: f(x) = f, f'(x) = e and f''(x) = 2d = 0.007.
-    const Lines block = {"For a =    2.001", "For b =   10.001", "For c =   -3.001", "For d =    0.004",
-                         "For e =  123.457", "For f =   -0.001", "",
+    const Lines block = {"For a =    2.001",
+                         "For b =   10.001",
+                         "For c =   -3.001",
+                         "For d =    0.004",
+                         "For e =  123.457",
+                         "For f =   -0.001",
+                         "",
                          "The f(x) would be     -0.001, at x =    0.000",
                          "Then the first derivative(f'(x)) would be    123.457"};
     expect_rows(h, 5, block);
@@ -425,7 +467,11 @@ TEST(Kvr3dataLinear, TypedHalvesRoundAlikeOnTheScreenAndThePrinter) {
     std::string path = dir.file("l.dat", "1 0 1.0005 -11.0005 0");
     Harness h;
     EXPECT_EQ(run(h, kvr3data::LINEAR, "Y" + path + "\n"), -2);
-    const Lines block = {"For a =    1.000", "For d =    0.000", "For x =  -11.001", "For b =    0.000", "",
+    const Lines block = {"For a =    1.000",
+                         "For d =    0.000",
+                         "For x =  -11.001",
+                         "For b =    0.000",
+                         "",
                          "The y value, with x =  -11.001 would be  -11.006",
                          "The slope-intercept form of the line would be y =    1.001x +    0.000",
                          "The point at which the line intersects the x-axis, is    0.000",
@@ -460,8 +506,9 @@ TEST(Kvr3dataErrors, MalformedNumberEndsTheProgramWith106) {
     std::string path = dir.file("q.dat", "1 0 -4\n1 2 x\n");
     Harness h;
     EXPECT_EQ(run(h, kvr3data::QUAD, "Y" + path + "\n "), 106);
-    expect_rows(h, 1, {"From the data file: " + path, "In the general form of ax^2 + bx + c = 0",
-                       "Runtime error 106 at 0000:0000.", "", ""});
+    expect_rows(h, 1,
+                {"From the data file: " + path, "In the general form of ax^2 + bx + c = 0",
+                 "Runtime error 106 at 0000:0000.", "", ""});
     // The printer keeps what it had, up to the second problem's general form.
     Lines p = h.printer_lines();
     ASSERT_EQ(p.size(), 20u);

@@ -53,7 +53,9 @@ TEST(Kvr3dataViewer, PromptAndCannotFindFile) {
 
 TEST(Kvr3dataViewer, EmptyFile) {
     TempDir dir;
-    for (const char* content : {"", "\x1a", "\x1a" "abc\r\n"}) {
+    for (const char* content : {"", "\x1a",
+                                "\x1a"
+                                "abc\r\n"}) {
         std::string path = dir.file("e.txt", content);
         Harness h;
         EXPECT_EQ(view(h, path + "\n"), -2);
@@ -165,7 +167,9 @@ TEST(Kvr3dataViewer, LineEndRules) {
 
 TEST(Kvr3dataViewer, CtrlZEndsTheText) {
     TempDir dir;
-    std::string path = dir.file("z.txt", "abc\r\nde\x1a" "fgh\r\nmore\r\n");
+    std::string path = dir.file("z.txt",
+                                "abc\r\nde\x1a"
+                                "fgh\r\nmore\r\n");
     Harness h;
     EXPECT_EQ(view(h, path + "\n"), -2);
     EXPECT_EQ(h.row(2), "abc");
@@ -201,7 +205,9 @@ TEST(Kvr3dataViewer, BinaryFilesShowAsBytes) {
 
 TEST(Kvr3dataViewer, ReadTextLineKeepsAndSkips) {
     numbers::Reader r;
-    r.open_text("abcdef\r\n\rxy\n\rz\x1a" "after");
+    r.open_text(
+        "abcdef\r\n\rxy\n\rz\x1a"
+        "after");
     EXPECT_EQ(kvr3data::read_text_line(r, 3), "abc");
     EXPECT_EQ(kvr3data::read_text_line(r, 3), "");
     EXPECT_EQ(kvr3data::read_text_line(r, 3), "xy\n");

@@ -46,13 +46,9 @@ void expect_menu(const Harness& h) {
 }
 
 // Starts the program and passes the title and opening screens.
-void start(Harness& h) {
-    h.keys.keys({' ', ' '});
-}
+void start(Harness& h) { h.keys.keys({' ', ' '}); }
 
-int run_program(Harness& h) {
-    return h.run(kvr3problem::kvr3problem_main);
-}
+int run_program(Harness& h) { return h.run(kvr3problem::kvr3problem_main); }
 
 TEST(Shell, TitleScreen) {
     Harness h;
@@ -256,8 +252,7 @@ TEST(Shell, UnwritablePrinterIsReportedAndTheProgramGoesOn) {
         backend.keys({' ', ' ', 't', 'c', 'e'});
         try {
             kvr3problem::kvr3problem_main();
-        } catch (const con::InputClosed&) {
-        }
+        } catch (const con::InputClosed&) {}
         EXPECT_EQ(backend.notices, 1);
         EXPECT_EQ(backend.delayed_ms, 10000);  // both sheets went through
         EXPECT_EQ(console.screen.row_trimmed(21), "                   Enter a letter :");

@@ -24,9 +24,7 @@ const Lines kRows0To60 = {
 const char k90Start[] = "|      90.0000           1.0000          0.0000    ";
 
 // The tangent of a normal row, read back from its text.
-double tangent_of(const std::string& row) {
-    return std::stod(row.substr(2 + 12 + 5 + 12 + 4 + 12 + 4));
-}
+double tangent_of(const std::string& row) { return std::stod(row.substr(2 + 12 + 5 + 12 + 4 + 12 + 4)); }
 
 // The rows of a table that went to the printer.
 Lines printed_rows(const Harness& h) {
@@ -67,9 +65,14 @@ TEST(Table, ToThePrinter) {
     h.keys.text("P0\n90\n30\n");
     EXPECT_EQ(h.run(kvr3problem::TABLE), -1);  // back to the menu without a key
     Lines lines = h.printer_lines();
-    Lines expect = {"", "V O Z I D I V O III Problem solving(v2.0)", "",
-                    "", "V O Z I D I V O III Trig. Table Utility", "",
-                    kHeading, kBorder};
+    Lines expect = {"",
+                    "V O Z I D I V O III Problem solving(v2.0)",
+                    "",
+                    "",
+                    "V O Z I D I V O III Trig. Table Utility",
+                    "",
+                    kHeading,
+                    kBorder};
     expect.insert(expect.end(), kRows0To60.begin(), kRows0To60.end());
     ASSERT_EQ(lines.size(), expect.size() + 2);
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + static_cast<long>(expect.size())), expect);
@@ -109,10 +112,10 @@ TEST(Table, PromptsAndTheirScreen) {
 
 TEST(Table, InvalidRangesAreAskedAgain) {
     const char* const invalid[] = {
-        "10\n10\n1\n",   // maximum equal to the minimum
-        "0\n90\n0\n",    // no increment
-        "0\n90\n-5\n",   // negative increment
-        "90\n0\n30\n",   // maximum below the minimum
+        "10\n10\n1\n",  // maximum equal to the minimum
+        "0\n90\n0\n",   // no increment
+        "0\n90\n-5\n",  // negative increment
+        "90\n0\n30\n",  // maximum below the minimum
     };
     for (const char* typed : invalid) {
         SCOPED_TRACE(typed);
@@ -157,9 +160,7 @@ TEST(Table, ValueOutOfTheRealRangeEndsTheProgram) {
         const char* keys;
         std::size_t rows_printed;
     } cases[] = {
-        {"p1e39\n", 0},
-        {"p0\n1.8e38\n", 0},
-        {"p1e38\n1.7e38\n1e38\n", 1},  // 1e38 printed, then 2e38 is out of range
+        {"p1e39\n", 0}, {"p0\n1.8e38\n", 0}, {"p1e38\n1.7e38\n1e38\n", 1},  // 1e38 printed, then 2e38 is out of range
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);

@@ -87,8 +87,14 @@ const Case kCases[] = {
     {"tab is shown as its glyph", "1\t2", 3, 1, "         Found illegal character \u25CB"},
     {"backspace acts on the line", "1\b2", 3, 1, "         Found illegal character"},
     {"the last of several is shown", "x1y2", 4, 2, "         Found illegal character y"},
-    {"Ctrl-Z inside ends the data", "12\x1A" "A.b", 2, 0, ""},
-    {"Ctrl-Z at the start is read once", "\x1A" "12", 1, 1, "         Found illegal character \u2192"},
+    {"Ctrl-Z inside ends the data",
+     "12\x1A"
+     "A.b",
+     2, 0, ""},
+    {"Ctrl-Z at the start is read once",
+     "\x1A"
+     "12",
+     1, 1, "         Found illegal character \u2192"},
     {"empty file reads as Ctrl-Z", "", 1, 1, "         Found illegal character \u2192"},
     {"code 0 and 255 are illegal", std::string("\0\xFF", 2), 2, 2, "         Found illegal character"},
 };
@@ -229,8 +235,8 @@ TEST_F(CheckFile, LargeFilesAcrossReadBlocks) {
         check(h, path);
         EXPECT_EQ(h.row(13), "          " + std::to_string(content.size()));
         EXPECT_EQ(h.row(14), "         Found illegal character Q");
-        EXPECT_EQ(h.row(19), "able to read this file. Total of 2 illegal characters out of " +
-                                 std::to_string(content.size()));
+        EXPECT_EQ(h.row(19),
+                  "able to read this file. Total of 2 illegal characters out of " + std::to_string(content.size()));
     }
     content[2 * block + 5] = '7';
     content[2 * block + 10] = '\x1A';
@@ -239,8 +245,8 @@ TEST_F(CheckFile, LargeFilesAcrossReadBlocks) {
         std::string path = make("bigz.dat", content);
         check(h, path);
         EXPECT_EQ(h.row(17), "Read " + std::to_string(2 * block + 10) + " characters from file: " + path);
-        EXPECT_EQ(h.row(19), "able to read this file. Total of 1 illegal characters out of " +
-                                 std::to_string(2 * block + 10));
+        EXPECT_EQ(h.row(19),
+                  "able to read this file. Total of 1 illegal characters out of " + std::to_string(2 * block + 10));
     }
     {
         Harness h;

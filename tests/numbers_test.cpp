@@ -131,13 +131,13 @@ TEST(Field, FixedPointRightAlignedAndWidening) {
         {-16, 8, 3, " -16.000"},
         {32, 10, 3, "    32.000"},
         {160, 10, 3, "   160.000"},
-        {1234.5678L, 8, 3, "1234.568"},   // exactly fills
-        {12345.5L, 8, 3, "12345.500"},    // widens
+        {1234.5678L, 8, 3, "1234.568"},  // exactly fills
+        {12345.5L, 8, 3, "12345.500"},   // widens
         {-123456.5L, 8, 3, "-123456.500"},
-        {-0.0004L, 8, 3, "  -0.000"},     // minus sign kept
+        {-0.0004L, 8, 3, "  -0.000"},  // minus sign kept
         {-0.0005001L, 8, 3, "  -0.001"},
         {0.0004L, 8, 3, "   0.000"},
-        {0.0625L, 8, 3, "   0.063"},      // exact tie: away from zero
+        {0.0625L, 8, 3, "   0.063"},  // exact tie: away from zero
         {-0.0625L, 8, 3, "  -0.063"},
         {0.1875L, 8, 3, "   0.188"},
         {2.0L / 3, 8, 3, "   0.667"},
@@ -148,7 +148,7 @@ TEST(Field, FixedPointRightAlignedAndWidening) {
         {2.5L, 0, 0, "3"},
         {-2.5L, 4, 0, "  -3"},
         {0.5L, 1, 1, "0.5"},
-        {999.9996L, 8, 3, "1000.000"},    // carry widens
+        {999.9996L, 8, 3, "1000.000"},  // carry widens
         {1.5L, 3, 5, "1.50000"},
     };
     for (const Case& c : cases) EXPECT_EQ(numbers::field(c.x, c.w, c.d), c.out) << static_cast<double>(c.x);
@@ -173,7 +173,7 @@ TEST(Field, NoMoreThanElevenSignificantDigitsForLargeValues) {
         {1e38L, 8, 3, "100000000000000000000000000000000000000.000"},
         {numbers::kRealMax, 10, 3, "170141183460000000000000000000000000000.000"},
         {-numbers::kRealMax, 10, 3, "-170141183460000000000000000000000000000.000"},
-        {1000000000050.0L, 8, 0, "1000000000100"},      // 13 digits, exact, tie
+        {1000000000050.0L, 8, 0, "1000000000100"},  // 13 digits, exact, tie
         {123456.789L, 8, 3, "123456.789"},
     };
     for (const Case& c : cases) EXPECT_EQ(numbers::field(c.x, c.w, c.d), c.out) << static_cast<double>(c.x);
@@ -212,8 +212,7 @@ std::string model_field(const std::string& text, int w, int d) {
         }
     };
     std::size_t first = all.find_first_not_of('0');
-    if (first != std::string::npos)
-        round_frac(frac - static_cast<int>(all.size()) + static_cast<int>(first) + 11);
+    if (first != std::string::npos) round_frac(frac - static_cast<int>(all.size()) + static_cast<int>(first) + 11);
     round_frac(d);
     all.append(static_cast<std::size_t>(d - frac), '0');
     if (all.size() < static_cast<std::size_t>(d) + 1) all.insert(0, static_cast<std::size_t>(d) + 1 - all.size(), '0');
@@ -247,8 +246,8 @@ TEST(Field, DecimalsRoundTheTypedValueNotItsBinaryNoise) {
         int w, d;
         const char* out;
     } cases[] = {
-        {"2.0005", 8, 3, "   2.001"},    // stored as 2.00049999999828...
-        {"4.0005", 8, 3, "   4.001"},    // stored as 4.00050000000192...
+        {"2.0005", 8, 3, "   2.001"},  // stored as 2.00049999999828...
+        {"4.0005", 8, 3, "   4.001"},  // stored as 4.00050000000192...
         {"10.0005", 8, 3, "  10.001"},
         {"-3.0005", 8, 3, "  -3.001"},
         {"0.0035", 8, 3, "   0.004"},
@@ -264,8 +263,8 @@ TEST(Field, DecimalsRoundTheTypedValueNotItsBinaryNoise) {
         {"2.675", 0, 2, "2.68"},
         {"0.5", 3, 0, "  1"},
         {"-2.5", 3, 0, " -3"},
-        {"2.4999999999", 0, 0, "2"},    // 11 digits: kept as typed
-        {"2.49999999999", 0, 0, "3"},   // 12 digits: 2.5000000000 first
+        {"2.4999999999", 0, 0, "2"},   // 11 digits: kept as typed
+        {"2.49999999999", 0, 0, "3"},  // 12 digits: 2.5000000000 first
         {"1234567890.25", 0, 3, "1234567890.300"},
     };
     for (const Case& c : cases) {
@@ -312,8 +311,8 @@ TEST(Field, AnyRealRoundsAtElevenDigitsThenAtTheDecimals) {
         ASSERT_EQ(numbers::field(v, 10, d), model_field(exact_text(v), 10, d)) << exact_text(v) << " :" << d;
     }
     // Mantissas next to a tie at the 11th digit or at the decimals.
-    for (const char* typed : {"0.00049999999999", "0.0004999999999", "999999999995", "99999999999.5",
-                              "0.123456789015", "1.99999999999949"}) {
+    for (const char* typed : {"0.00049999999999", "0.0004999999999", "999999999995", "99999999999.5", "0.123456789015",
+                              "1.99999999999949"}) {
         long double v = 0;
         ASSERT_TRUE(numbers::parse_number(typed, &v));
         Real r = v;
@@ -354,19 +353,34 @@ TEST(Reader, SeparatorsLineEndsAndTheEndOfTheData) {
         {"CR LF line ends", "1 2 3\r\n4 5 6\r\n", {{1, 2, 3}, {4, 5, 6}, {0, 0, 0}}},
         {"Ctrl-Z after the last digit", "1 2 3\x1a", {{1, 2, 3}}},
         {"Ctrl-Z after the line end", "1 2 3\r\n\x1a", {{1, 2, 3}, {0, 0, 0}}},
-        {"bytes after Ctrl-Z are never read", "1 2 3\x1a" "abc 7", {{1, 2, 3}}},
+        {"bytes after Ctrl-Z are never read",
+         "1 2 3\x1a"
+         "abc 7",
+         {{1, 2, 3}}},
         {"Ctrl-Z ends a token", "1 2 3\x1a\n", {{1, 2, 3}}},
         {"empty file", "", {}},
         {"Ctrl-Z alone", "\x1a", {}},
-        {"Ctrl-Z first", "\x1a" "1 2 3", {}},
+        {"Ctrl-Z first",
+         "\x1a"
+         "1 2 3",
+         {}},
         {"only a line end", "\n", {{0, 0, 0}}},
         {"blanks and empty lines", "  1   2\n\n\n 3  \n\n4\t5 6", {{1, 2, 3}, {4, 5, 6}}},
         {"a problem over several lines", "1\n2\n3\n4 5\n6", {{1, 2, 3}, {4, 5, 6}}},
         {"extra values start the next problem", "1 2 3 4\n5 6", {{1, 2, 3}, {4, 5, 6}}},
         {"too few values are zeros", "1 2 3\n4", {{1, 2, 3}, {4, 0, 0}}},
         {"a value split over two lines is two values", "12\n34 5", {{12, 34, 5}}},
-        {"control characters separate", "1\x01" "2\x1f" "3\x00" "4\x0b" "5\x0c" "6"s, {{1, 2, 3}, {4, 5, 6}}},
-        {"number forms", "+5 -5 5. .5 -.5 +.25 1e3 1E+3 2.5e-1 0005 1.e2 -0 0.000", {{5, -5, 5}, {0.5, -0.5, 0.25}, {1000, 1000, 0.25}, {5, 100, 0}, {0, 0, 0}}},
+        {"control characters separate",
+         "1\x01"
+         "2\x1f"
+         "3\x00"
+         "4\x0b"
+         "5\x0c"
+         "6"s,
+         {{1, 2, 3}, {4, 5, 6}}},
+        {"number forms",
+         "+5 -5 5. .5 -.5 +.25 1e3 1E+3 2.5e-1 0005 1.e2 -0 0.000",
+         {{5, -5, 5}, {0.5, -0.5, 0.25}, {1000, 1000, 0.25}, {5, 100, 0}, {0, 0, 0}}},
         {"tiny values are zero", "1e-39 -1e-40 1e-999999999999", {{0, 0, 0}}},
         {"largest values", "1.7e38 -1.7e38 1e-38", {{1.7e38, -1.7e38, 1e-38}}},
     };
@@ -381,7 +395,8 @@ TEST(Reader, SeparatorsLineEndsAndTheEndOfTheData) {
         ASSERT_EQ(got.size(), c.expect.size()) << c.name;
         for (std::size_t i = 0; i < got.size(); ++i)
             for (int j = 0; j < 3; ++j)
-                EXPECT_DOUBLE_EQ(got[i][j], static_cast<double>(numbers::to_real(c.expect[i][j]))) << c.name << " problem " << i;
+                EXPECT_DOUBLE_EQ(got[i][j], static_cast<double>(numbers::to_real(c.expect[i][j])))
+                    << c.name << " problem " << i;
     }
 }
 
@@ -397,9 +412,9 @@ TEST(Reader, TheTokenEndsOnItsSeparator) {
 }
 
 TEST(Reader, MalformedNumbersRaiseError106) {
-    const char* bad[] = {"abc", "1.2.3", "-", "+", "1e", "1e+", "1E-", ".", "-.", "1x", "--1", "+-1", "e5",
-                         ".e5", "1..", "1e5.5", "1e5e5", "\xff", "1,5", "0x10", "5-", "1 2 three", "1 2 3a",
-                         "1\x7f", "\x80", "1 2 3\n4 5 .e"};
+    const char* bad[] = {"abc", "1.2.3",     "-",      "+",     "1e",   "1e+",          "1E-",   ".",    "-.",  "1x",
+                         "--1", "+-1",       "e5",     ".e5",   "1..",  "1e5.5",        "1e5e5", "\xff", "1,5", "0x10",
+                         "5-",  "1 2 three", "1 2 3a", "1\x7f", "\x80", "1 2 3\n4 5 .e"};
     TempDir dir;
     int n = 0;
     for (const char* content : bad) {
@@ -411,7 +426,8 @@ TEST(Reader, MalformedNumbersRaiseError106) {
 }
 
 TEST(Reader, ValuesTooLargeRaiseError205) {
-    const char* big[] = {"1e39", "-1e39", "1.8e38", "1e99999999999999999999", "1 2 3\n340282366920938463463374607431768211456"};
+    const char* big[] = {"1e39", "-1e39", "1.8e38", "1e99999999999999999999",
+                         "1 2 3\n340282366920938463463374607431768211456"};
     TempDir dir;
     int n = 0;
     for (const char* content : big) {
@@ -464,11 +480,12 @@ TEST(Reader, TokensAcrossBufferBoundaries) {
     long double got = 0;
     int n = 0;
     EXPECT_EQ(error_of([&] {
-        while (!r.at_end()) {
-            got += r.read_value().v;
-            ++n;
-        }
-    }), -1);
+                  while (!r.at_end()) {
+                      got += r.read_value().v;
+                      ++n;
+                  }
+              }),
+              -1);
     EXPECT_EQ(n, 200001);  // the final line end: one more value, 0
     EXPECT_EQ(got, sum);
 }
@@ -478,13 +495,13 @@ TEST(Reader, OnlyReadableRegularFilesOpen) {
     numbers::Reader r;
     EXPECT_TRUE(r.open_file(dir.file("ok.dat", "1")));
     EXPECT_FALSE(r.open_file(dir.path() + "/missing.dat"));
-    EXPECT_FALSE(r.open_file(dir.path()));                   // a directory
-    EXPECT_FALSE(r.open_file(dir.path() + "/ok.dat/x"));      // a bad path
+    EXPECT_FALSE(r.open_file(dir.path()));                // a directory
+    EXPECT_FALSE(r.open_file(dir.path() + "/ok.dat/x"));  // a bad path
     EXPECT_FALSE(r.open_file(""));
-    EXPECT_FALSE(r.open_file("/dev/null"));                   // a device
+    EXPECT_FALSE(r.open_file("/dev/null"));  // a device
     std::string fifo = dir.path() + "/fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_FALSE(r.open_file(fifo));                          // a pipe: no wait
+    EXPECT_FALSE(r.open_file(fifo));  // a pipe: no wait
     EXPECT_TRUE(r.open_file(dir.file("with blank.dat", "1")));
     EXPECT_TRUE(r.open_file(dir.file("caf\xc3\xa9.dat", "1")));
     if (geteuid() != 0) {
@@ -526,7 +543,8 @@ TEST(InputFile, WhichFilesOpen) {
         for (auto kinds : {numbers::FileKinds::regular, numbers::FileKinds::any_but_directory}) {
             const bool expect = kinds == numbers::FileKinds::regular ? c.regular : c.any_but_directory;
             numbers::InputFile f = numbers::open_input_file(c.path, kinds);
-            EXPECT_EQ(f.is_open(), expect) << c.name << (kinds == numbers::FileKinds::regular ? " (regular)" : " (any)");
+            EXPECT_EQ(f.is_open(), expect)
+                << c.name << (kinds == numbers::FileKinds::regular ? " (regular)" : " (any)");
             if (!f.is_open()) continue;
             // Reads wait as usual, and a command the program starts does not get the file.
             EXPECT_EQ(fcntl(f.fd(), F_GETFL) & O_NONBLOCK, 0) << c.name;

@@ -124,7 +124,8 @@ TEST(PrinterCommand, OneRunOfTheCommandPerUnitAndNoneForAnEmptyUnit) {
         p.end_job();
         p.line("third unit, ended by the printer's end");
     }
-    EXPECT_EQ(recorded(dir), (Jobs{"first unit\nits second line\n", "second unit\n", "third unit, ended by the printer's end\n"}));
+    EXPECT_EQ(recorded(dir),
+              (Jobs{"first unit\nits second line\n", "second unit\n", "third unit, ended by the printer's end\n"}));
     EXPECT_TRUE(reports.list.empty());
 }
 
@@ -133,7 +134,8 @@ TEST(PrinterCommand, OneRunOfTheCommandPerUnitAndNoneForAnEmptyUnit) {
 TEST(PrinterCommand, JobsReachTheCommandInTheOrderPrinted) {
     TempDir dir;
     {
-        con::Printer p("|if mkdir " + quote(dir.path() + "/.first") + " 2>/dev/null; then sleep 0.3; fi; " + recorder(dir));
+        con::Printer p("|if mkdir " + quote(dir.path() + "/.first") + " 2>/dev/null; then sleep 0.3; fi; " +
+                       recorder(dir));
         p.line("sheet one");
         p.end_job();
         p.line("sheet two");
@@ -150,7 +152,7 @@ TEST(PrinterCommand, FailuresAreReportedWithTheCommandAndTheReason) {
         const char* command;
         std::size_t bytes;  // printed in the unit
         const char* reason;
-        bool whole;         // the reason is the whole rest of the report
+        bool whole;  // the reason is the whole rest of the report
     } cases[] = {
         {"echo 'lp: The printer or class does not exist.' >&2; exit 3", 10,
          "ended with exit status 3: lp: The printer or class does not exist.", true},
@@ -174,7 +176,8 @@ TEST(PrinterCommand, FailuresAreReportedWithTheCommandAndTheReason) {
         if (c.whole)
             EXPECT_EQ(reports.list[0], expected);
         else
-            EXPECT_TRUE(reports.list[0].starts_with(expected) && reports.list[0].size() > expected.size()) << reports.list[0];
+            EXPECT_TRUE(reports.list[0].starts_with(expected) && reports.list[0].size() > expected.size())
+                << reports.list[0];
         EXPECT_TRUE(p.failed());
     }
 }
@@ -247,8 +250,7 @@ struct CommandConsole {
     void run(void (*fn)()) {
         try {
             fn();
-        } catch (const con::InputClosed&) {
-        }
+        } catch (const con::InputClosed&) {}
         console.printer.finish();
     }
 };

@@ -22,7 +22,8 @@ TEST(Screen, SettingWindowMovesCursorToItsTopLeftAndRefusesBadRectangles) {
     EXPECT_EQ(s.cursor_column(), 2);
     EXPECT_EQ(s.cursor_row(), 4);
     s.gotoxy(5, 5);
-    for (con::Rect bad : {con::Rect{0, 1, 80, 25}, con::Rect{1, 1, 81, 25}, con::Rect{5, 5, 4, 5}, con::Rect{1, 1, 80, 26}}) {
+    for (con::Rect bad :
+         {con::Rect{0, 1, 80, 25}, con::Rect{1, 1, 81, 25}, con::Rect{5, 5, 4, 5}, con::Rect{1, 1, 80, 26}}) {
         s.set_window(bad);
         EXPECT_EQ(s.window(), (con::Rect{2, 4, 79, 24}));
         EXPECT_EQ(s.wherex(), 5);
@@ -33,7 +34,9 @@ TEST(Screen, MovesOutsideTheWindowAreIgnored) {
     con::Screen s;
     s.set_window({10, 10, 19, 12});
     s.gotoxy(3, 2);
-    struct { int x, y; } bad[] = {{0, 1}, {1, 0}, {11, 1}, {1, 4}, {-5, -5}};
+    struct {
+        int x, y;
+    } bad[] = {{0, 1}, {1, 0}, {11, 1}, {1, 4}, {-5, -5}};
     for (auto b : bad) {
         s.gotoxy(b.x, b.y);
         EXPECT_EQ(s.wherex(), 3);
@@ -91,7 +94,10 @@ TEST(Screen, ControlCharactersInWindowOutput) {
         {"ab\bX", 3, 1, 0, "aX", ""},
         {"\b\bX", 2, 1, 0, "X", ""},
         {"a\a\ab", 3, 1, 2, "ab", ""},
-        {"a\tb", 4, 1, 0, "a\xE2\x97\x8B" "b", ""},
+        {"a\tb", 4, 1, 0,
+         "a\xE2\x97\x8B"
+         "b",
+         ""},
     };
     for (const Case& c : cases) {
         con::Screen s;

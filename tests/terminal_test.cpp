@@ -30,7 +30,7 @@ namespace {
 class PtyTerminal {
 public:
     explicit PtyTerminal(const char* term = "xterm-256color") {
-        struct winsize ws{};
+        struct winsize ws {};
         ws.ws_row = 25;
         ws.ws_col = 80;
         if (openpty(&master_, &slave_, nullptr, nullptr, &ws) != 0) return;
@@ -43,7 +43,9 @@ public:
         drain_ = std::thread([this] {
             char buf[4096];
             while (!stop_) {
-                struct pollfd p{master_, POLLIN, 0};
+                struct pollfd p {
+                    master_, POLLIN, 0
+                };
                 if (::poll(&p, 1, 10) > 0 && ::read(master_, buf, sizeof buf) <= 0) break;
             }
         });
@@ -58,7 +60,9 @@ public:
         clear_pending_signal();
     }
     // Keys typed at the terminal.
-    void type(const std::string& bytes) const { ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+    void type(const std::string& bytes) const {
+        ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
     // Closes the master side, as a terminal window that goes away does (the
     // reader of the master stops first: a read under way would keep it open).
     void hang_up() {

@@ -21,11 +21,12 @@ constexpr int kRefusedKey = con::kExtended + 255;
 // How long long work may keep the browser from drawing and taking input.
 constexpr std::int64_t kMaxBusyMs = 100;
 
-EM_JS(void, kvr3_web_paint, (const std::uint16_t* glyphs, const std::uint8_t* attrs, int column, int row, int visible),
-      {
-          Module.page.paint(HEAPU16.subarray(glyphs >> 1, (glyphs >> 1) + 2000), HEAPU8.subarray(attrs, attrs + 2000),
-                            column, row, visible != = 0);
-      });
+// The page's side, in JavaScript, which the C++ formatter must not touch.
+// clang-format off
+EM_JS(void, kvr3_web_paint, (const std::uint16_t* glyphs, const std::uint8_t* attrs, int column, int row, int visible), {
+    Module.page.paint(HEAPU16.subarray(glyphs >> 1, (glyphs >> 1) + 2000), HEAPU8.subarray(attrs, attrs + 2000),
+                      column, row, visible !== 0);
+});
 
 // A key already typed, or 0: PC codes as they are, a character beyond ASCII
 // as minus its Unicode code point.
@@ -44,6 +45,7 @@ EM_JS(double, kvr3_web_local_ms, (), {
     const d = new Date();
     return ((d.getHours() * 60 + d.getMinutes()) * 60 + d.getSeconds()) * 1000 + d.getMilliseconds();
 });
+// clang-format on
 
 }  // namespace
 

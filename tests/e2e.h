@@ -64,12 +64,12 @@ public:
         int pid = program_pid();
         if (pid > 0 && kill(pid, SIGTERM) == 0) {
             for (int i = 0; i < 100 && kill(pid, 0) == 0; ++i) {
-                if (run("ps -o stat= -p " + std::to_string(pid)).rfind("Z", 0) == 0) break;
+                if (run("ps -o stat= -p " + std::to_string(pid)).rfind('Z', 0) == 0) break;
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
         }
         run(tmux() + " kill-server >/dev/null 2>&1");
-        if (pid > 0 && kill(pid, 0) == 0 && run("ps -o stat= -p " + std::to_string(pid)).rfind("Z", 0) != 0)
+        if (pid > 0 && kill(pid, 0) == 0 && run("ps -o stat= -p " + std::to_string(pid)).rfind('Z', 0) != 0)
             kill(pid, SIGKILL);
         if (!dir_.empty() && dir_.rfind("/tmp/kvr3e2e.", 0) == 0) run("rm -rf " + quote(dir_));
     }
